@@ -1,0 +1,3 @@
+#include "app/tumbo.h"
+
+int main() { RegisterAllClasses(); }

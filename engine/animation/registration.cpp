@@ -1,0 +1,9 @@
+#include "engine/animation/registration.h"
+
+#include "engine/scene/catalogue.h"
+
+namespace Engine {
+
+void RegisterAnimationClasses() {}
+
+}  // namespace Engine

@@ -1,0 +1,97 @@
+#include "engine/host/application.h"
+
+#include <filesystem>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/host/input.h"
+#include "engine/scene/scene.h"
+
+namespace Engine {
+namespace {
+
+Application* running = nullptr;
+
+Application& Running() {
+  if (!running) throw std::logic_error("No Application is running.");
+  return *running;
+}
+
+}  // namespace
+
+Application::Application(Host& host, Options options) : host_(host), options_(std::move(options)) {
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(options_.assetFolder, ignored)) {
+    throw std::runtime_error("There is no asset folder at " + options_.assetFolder + '.');
+  }
+  Resources::Reset(options_.assetFolder);
+  Random::Seed(host_.seed());
+  running = this;
+
+  if (!options_.firstScene.empty()) Scene::Load(options_.firstScene);
+  Scene::FinishFrame();
+  SetPaused(false);
+}
+
+Application::~Application() {
+  Scene::ReportQuit();
+  Scene::Shutdown();
+  Routines::Clear();
+  Resources::Reset({});
+  running = nullptr;
+}
+
+bool Application::RunFrame() {
+  host_.WaitForFrame(targetFrameRate_);
+  HandleEvents();
+  if (!paused_ && !quitting_) {
+    Time::BeginFrame(host_.realTime());
+    Simulate();
+    FinishFrame();
+  }
+  return !quitting_;
+}
+
+void Application::HandleEvents() {
+  events_.clear();
+  host_.PollEvents(events_);
+  for (const HostEvent& event : events_) {
+    switch (event.kind) {
+      case HostEvent::Kind::Pause: SetPaused(true); break;
+      case HostEvent::Kind::Resume: SetPaused(false); break;
+      case HostEvent::Kind::Quit: quitting_ = true; break;
+      case HostEvent::Kind::Back: Input::backPressed_ |= !paused_; break;
+      default: Input::touches_.push_back(event);
+    }
+  }
+}
+
+void Application::SetPaused(bool paused) {
+  paused_ = paused;
+  Time::SkipTo(host_.realTime());
+  Scene::ReportPause(paused);
+}
+
+void Application::Simulate() {
+  Behaviour::RunPhase(Behaviour::Phase::Start);
+  while (Time::TakeFixedStep()) {
+    Behaviour::RunPhase(Behaviour::Phase::FixedUpdate);
+    Routines::Resume(Routines::Phase::FixedUpdate);
+  }
+  Behaviour::RunPhase(Behaviour::Phase::Update);
+  Routines::Resume(Routines::Phase::Update);
+  Behaviour::RunPhase(Behaviour::Phase::LateUpdate);
+}
+
+void Application::FinishFrame() {
+  Routines::Resume(Routines::Phase::EndOfFrame);
+  Scene::FinishFrame();
+  Input::Swallow();
+}
+
+Host& Application::host() { return Running().host_; }
+const Application::Options& Application::options() { return Running().options_; }
+void Application::setTargetFrameRate(int framesPerSecond) { Running().targetFrameRate_ = framesPerSecond; }
+void Application::Quit() { Running().quitting_ = true; }
+
+}  // namespace Engine

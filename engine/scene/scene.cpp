@@ -1,0 +1,102 @@
+#include "engine/scene/scene.h"
+
+#include "engine/scene/object_reader.h"
+
+namespace Engine {
+namespace {
+
+std::string currentName;
+std::optional<std::string> requestedName;
+
+}  // namespace
+
+const std::string& Scene::name() { return currentName; }
+
+void Scene::Load(std::string name) { requestedName = std::move(name); }
+
+Ref<SceneObject> Scene::Find(std::string_view path) {
+  const size_t slash = path.find('/');
+  Ref<SceneObject> found;
+  Search([&](SceneObject& object) {
+    if (object.name() != path.substr(0, slash)) return false;
+    const Ref<Transform> end =
+        slash == path.npos ? object.transform() : object.transform().Find(path.substr(slash + 1));
+    if (end && end->sceneObject().activeInHierarchy()) found = end->sceneObject();
+    return static_cast<bool>(found);
+  });
+  return found;
+}
+
+Ref<SceneObject> Scene::FindWithTag(std::string_view tag) {
+  return Search([&](SceneObject& object) { return object.tag() == tag; });
+}
+
+int Scene::CountActiveObjects() {
+  int count = 0;
+  Search([&](SceneObject&) { return ++count, false; });
+  return count;
+}
+
+void Scene::Check(const std::string& name) { Read(name).DestroyImmediate(); }
+
+void Scene::FinishFrame() {
+  SceneObject::FinishDestruction();
+  if (!requestedName) return;
+  const std::string name = *std::exchange(requestedName, std::nullopt);
+  Resources::LogDataError([&] {
+    SceneObject& root = Read(name);
+    currentName = name;
+    SceneObject::BecomeSceneRoot(root);
+  });
+  SceneObject::FinishDestruction();
+}
+
+void Scene::ReportPause(bool paused) {
+  for (const Ref<Behaviour>& behaviour : FindObjectsOfType<Behaviour>()) {
+    if (behaviour && behaviour->isAwake_) Guard([&] { behaviour->OnApplicationPause(paused); });
+  }
+}
+
+void Scene::ReportQuit() {
+  for (const Ref<Behaviour>& behaviour : FindObjectsOfType<Behaviour>()) {
+    if (behaviour && behaviour->isAwake_) Guard([&] { behaviour->OnApplicationQuit(); });
+  }
+}
+
+void Scene::Shutdown() {
+  using Realm = SceneObject::Realm;
+  // A second round takes whatever the first one's callbacks created.
+  for (const auto realm : {Realm::Scene, Realm::Kept, Realm::Scene, Realm::Kept, Realm::Templates}) {
+    SceneObject::Root(realm).DestroyImmediate();
+  }
+  SceneObject::FinishDestruction();
+  requestedName.reset();
+}
+
+SceneObject* Scene::Search(FunctionRef<bool(SceneObject&)> matches) {
+  const auto matchesActive = [&](SceneObject& object) {
+    return !object.isRoot() && object.activeInHierarchy() && matches(object);
+  };
+  SceneObject* found = SceneObject::Root(SceneObject::Realm::Scene).Search(matchesActive);
+  return found ? found : SceneObject::Root(SceneObject::Realm::Kept).Search(matchesActive);
+}
+
+SceneObject& Scene::Read(const std::string& name) {
+  const std::string file = "scenes/" + name + ".json";
+  const std::optional<DataNode> node = Resources::ReadData(file);
+  if (!node) throw DataError(file + ": there is no such scene");
+  node->AllowOnly({"objects"});
+
+  SceneObject& root = SceneObject::MakeRoot();
+  try {
+    ObjectReader reader;
+    for (const DataNode& object : (*node)["objects"].items()) reader.Build(object, root);
+    reader.ReadFields();
+    return root;
+  } catch (...) {
+    root.DestroyImmediate();
+    throw;
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,5 @@
+#include "game/core/registration.h"
+
+#include "engine/scene/catalogue.h"
+
+void RegisterCoreClasses() {}

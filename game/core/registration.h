@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets data name the classes of this folder.
+void RegisterCoreClasses();

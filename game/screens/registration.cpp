@@ -1,0 +1,5 @@
+#include "game/screens/registration.h"
+
+#include "engine/scene/catalogue.h"
+
+void RegisterScreenClasses() {}
