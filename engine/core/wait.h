@@ -1,10 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <utility>
+#include <type_traits>
 
 // What a routine can yield. Every wait has a constructor, because g++ 12 destroys the members of an aggregate
-// temporary in a co_yield twice.
+// temporary in a co_yield twice. It does the same to a lambda's captures, so a lambda written inside a co_yield
+// captures by reference.
 namespace Engine {
 
 // A wait that is asked once a frame, from the frame after the yield on, whether it still holds.
@@ -51,7 +52,12 @@ struct WaitForSecondsRealtime : Wait {
 
 class WaitUntil : public CustomWait {
  public:
-  explicit WaitUntil(std::function<bool()> isOver) : isOver_(std::move(isOver)) {}
+  template <class Test>
+  explicit WaitUntil(Test isOver) : isOver_(isOver) {
+    static_assert(std::is_trivially_destructible_v<Test>,
+                  "Capture by reference: the routine's locals outlive the wait.");
+  }
+
   bool keepWaiting() override { return !isOver_(); }
 
  private:

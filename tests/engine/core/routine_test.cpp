@@ -22,7 +22,7 @@ Routine EveryWait(Frames* frames) {
   frames->push_back(Time::frameCount());
   co_yield WaitForSeconds(0.5f);
   frames->push_back(Time::frameCount());
-  co_yield WaitUntil([text = std::string(40, 'x')] { return Time::frameCount() == std::ssize(text); });
+  co_yield WaitUntil([] { return Time::frameCount() == 40; });
   frames->push_back(Time::frameCount());
 }
 
