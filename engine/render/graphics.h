@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+class Camera;
+
+// Draws what the cameras see. Only these operations, and reading a render texture, need a graphics device; they throw
+// std::runtime_error when the host has none.
+class Graphics {
+ public:
+  struct Statistics {
+    int drawCalls = 0, instances = 0, triangles = 0;
+  };
+
+  // The screen as it would be drawn now.
+  static std::shared_ptr<Texture> CaptureScreen();
+
+  // Into the camera's target texture.
+  static void Render(const Camera& camera);
+
+  // Of the latest frame or capture.
+  static Statistics statistics();
+
+  // For the frame loop.
+  static void DrawFrame();
+  static void Shutdown();
+};
+
+}  // namespace Engine
