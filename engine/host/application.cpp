@@ -6,6 +6,8 @@
 #include "engine/core/time.h"
 #include "engine/host/input.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/data_folder_lock.h"
+#include "engine/storage/preferences.h"
 
 namespace Engine {
 namespace {
@@ -24,6 +26,8 @@ Application::Application(Host& host, Options options) : host_(host), options_(st
   if (!std::filesystem::is_directory(options_.assetFolder, ignored)) {
     throw std::runtime_error("There is no asset folder at " + options_.assetFolder + '.');
   }
+  dataFolderLock_ = std::make_unique<DataFolderLock>(options_.dataFolder);
+  Preferences::Open(options_.dataFolder);
   Resources::Reset(options_.assetFolder);
   Random::Seed(host_.seed());
   running = this;
@@ -38,6 +42,7 @@ Application::~Application() {
   Scene::Shutdown();
   Routines::Clear();
   Resources::Reset({});
+  Preferences::Close();
   running = nullptr;
 }
 
@@ -70,6 +75,7 @@ void Application::SetPaused(bool paused) {
   paused_ = paused;
   Time::SkipTo(host_.realTime());
   Scene::ReportPause(paused);
+  Preferences::Commit();
 }
 
 void Application::Simulate() {
@@ -86,6 +92,7 @@ void Application::Simulate() {
 void Application::FinishFrame() {
   Routines::Resume(Routines::Phase::EndOfFrame);
   Scene::FinishFrame();
+  Preferences::CommitFrame();
   Input::Swallow();
 }
 

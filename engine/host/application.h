@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/host/host.h"
 
 namespace Engine {
+
+class DataFolderLock;
 
 // Starts the engine on a host, runs its frames and shuts it down. A process has one.
 class Application {
@@ -50,6 +53,7 @@ class Application {
 
   Host& host_;
   const Options options_;
+  std::unique_ptr<DataFolderLock> dataFolderLock_;
   std::vector<HostEvent> events_;
   int targetFrameRate_ = 60;
   bool paused_ = false;

@@ -19,6 +19,8 @@ std::vector<LogMessage> logged;
 
 EngineTest::EngineTest() {
   RegisterEngineClasses();
+  assets.Write("deployment.json", R"({"aesKey": "test-aes-key-0123456789abcdefghi", "aesIv": "test-aes-iv-0123",
+                                      "storeSecret": "test-store-secret-012345678"})");
   Log::ListenOnAnyThread([](const LogMessage& message) {
     const std::lock_guard lock(logLock);
     logged.push_back(message);

@@ -10,8 +10,8 @@
 #include "engine/scene/scene_object.h"
 #include "tests/support/temp_folder.h"
 
-// A running engine on the headless host, with an empty scene and empty asset and data folders. The test fails if an
-// error or exception is logged that it does not take with TakeLog.
+// A running engine on the headless host, with an empty scene, an empty data folder and no assets but test keys. The
+// test fails if an error or exception is logged that it does not take with TakeLog.
 class EngineTest : public testing::Test {
  protected:
   EngineTest();

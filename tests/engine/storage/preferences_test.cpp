@@ -1,0 +1,112 @@
+#include "engine/storage/preferences.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/storage/data_folder_lock.h"
+#include "engine/storage/files.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/shell.h"
+
+namespace Engine {
+namespace {
+
+// While it lives, no file of this process can grow.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &normal_);
+    const rlimit none{0, normal_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &normal_); }
+
+ private:
+  rlimit normal_;
+};
+
+class PreferencesTest : public EngineTest {
+ protected:
+  void Restart() {
+    application.reset();
+    StartEngine();
+  }
+
+  std::string Sql(std::string_view query) { return Shell(Format("sqlite3 {0} \"{1}\"", data / "prefs.db", query)); }
+};
+
+TEST_F(PreferencesTest, AFrameIsSavedWholeAtItsEnd) {
+  Preferences::SetInt("gone", 1);
+  Step();
+  Preferences::SetInt("int", -5);
+  Preferences::SetFloat("real", 0.5f);
+  Preferences::SetString("text", "'); DROP TABLE prefs; --é");
+  Preferences::DeleteKey("gone");
+  EXPECT_EQ(Sql("SELECT key FROM prefs"), "gone\n");
+  Step();
+  EXPECT_EQ(Sql("PRAGMA journal_mode; SELECT key, typeof(value), value FROM prefs ORDER BY key"),
+            "wal\nint|integer|-5\nreal|real|0.5\ntext|text|'); DROP TABLE prefs; --é\n");
+
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("int"), -5);
+  EXPECT_EQ(Preferences::GetFloat("real"), 0.5f);
+  EXPECT_EQ(Preferences::GetInt("text", 9), 9);
+}
+
+TEST_F(PreferencesTest, WhatAKilledProcessLeftInTheLogIsRead) {
+  Preferences::SetInt("coins", 7);
+  Step();
+  const TempFolder killed;
+  std::filesystem::copy(data.path(), killed.path());
+  application.emplace(host, Application::Options{assets.path(), killed.path()});
+  EXPECT_EQ(Preferences::GetInt("coins"), 7);
+  application.reset();
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsMovedAsideAndSavingGoesOn) {
+  Preferences::SetString("filler", std::string(20000, 'x'));
+  application.reset();
+  const std::string good = *Files::Read(data / "prefs.db");
+  int number = 0;
+  for (const std::string& damaged : {std::string(5000, 'z'), good.substr(0, 6000)}) {
+    application.reset();
+    data.Write("prefs.db", damaged);
+    StartEngine();
+    EXPECT_EQ(TakeLog("is damaged"), 1);
+    EXPECT_EQ(Files::Read(data / Format("prefs.db.damaged-{0}", ++number)), damaged);
+    Preferences::SetInt("coins", number);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), number);
+  }
+}
+
+TEST_F(PreferencesTest, AFullDiskKeepsTheOldSaveLogsOnceAndIsTriedAgain) {
+  Preferences::SetInt("coins", 1);
+  Files::Write(data / "note", "old");
+  application.reset();
+  {
+    const FullDisk full;
+    StartEngine();
+    EXPECT_EQ(Preferences::GetInt("coins"), 1);
+    Preferences::SetInt("coins", 2);
+    StepSeconds(10);
+    EXPECT_THROW(Files::Write(data / "note", "new"), std::system_error);
+  }
+  EXPECT_EQ(TakeLog("cannot be saved"), 1);
+  EXPECT_EQ(Files::Read(data / "note"), "old");
+  EXPECT_EQ(Sql("SELECT value FROM prefs"), "1\n");
+  StepSeconds(4);
+  EXPECT_EQ(Sql("SELECT value FROM prefs"), "2\n");
+}
+
+TEST_F(PreferencesTest, ASecondCopyIsKeptOutOfTheDataFolder) {
+  EXPECT_THROW(DataFolderLock{data.path()}, std::runtime_error);
+  application.reset();
+  EXPECT_NO_THROW(DataFolderLock{data.path()});
+}
+
+}  // namespace
+}  // namespace Engine
