@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "framework/state/events/event_bus.h"
+
+namespace Orvane::EventBusSystem {
+
+// Holds the subscriptions that are tied to its scene object.
+class EventBusSubscriberBase : public Engine::Behaviour {
+ public:
+  // Subscribes the handler now, and keeps it beside those given before.
+  void SetSubscribeCaller(std::string_view tag, const EventHandler& onEvent);
+
+ protected:
+  void SetSubscribed(bool subscribed) const;
+
+ private:
+  std::vector<std::pair<std::string, EventHandler>> subscribeCallers;
+};
+
+class EventBusDestroySubscriber : public EventBusSubscriberBase {
+  void Wake() override { SetSubscribed(true); }
+  void OnDestroy() override { SetSubscribed(false); }
+};
+
+class EventBusDisableSubscriber : public EventBusSubscriberBase {
+  void OnEnable() override { SetSubscribed(true); }
+  void OnDisable() override { SetSubscribed(false); }
+};
+
+namespace EventBusExtension {
+
+template <class Subscriber>
+Subscriber& GetOrAddComponent(Engine::SceneObject& go, std::string_view tag, const EventHandler& onEvent) {
+  const Engine::Ref<Subscriber> existing = go.GetComponent<Subscriber>();
+  Subscriber& subscriber = existing ? *existing : go.AddComponent<Subscriber>();
+  subscriber.SetSubscribeCaller(tag, onEvent);
+  return subscriber;
+}
+
+// BindUntilDestroy(sceneObject(), {this, &Class::OnEvent})
+void BindUntilDestroy(Engine::SceneObject& go, const EventHandler& onEvent);
+void BindUntilDestroy(Engine::SceneObject& go, std::string_view tag, const EventHandler& onEvent);
+
+// Subscribed again whenever the object is activated.
+void BindUntilDisable(Engine::SceneObject& go, const EventHandler& onEvent);
+void BindUntilDisable(Engine::SceneObject& go, std::string_view tag, const EventHandler& onEvent);
+
+}  // namespace EventBusExtension
+}  // namespace Orvane::EventBusSystem
