@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/net/http_form.h"
+
+namespace Engine {
+
+using HttpHeaders = std::map<std::string, std::string>;
+
+struct HttpRequest {
+  std::string url;
+  std::optional<HttpForm> form;  // a POST with one, a GET without
+  HttpHeaders headers;
+};
+
+struct HttpResponse {
+  // A longer body fails its transfer.
+  static constexpr size_t kLargestBody = size_t{64} << 20;
+
+  bool failed() const { return !error.empty(); }
+
+  int status = 0;     // 0 when no server answered
+  std::string error;  // for an error status it begins with that status, and otherwise with a letter
+  std::string body;   // empty after a failure, so that half an answer is never taken for a whole one
+};
+
+}  // namespace Engine

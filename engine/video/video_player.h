@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/signal.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+
+class Texture;
+class VideoDecoder;
+
+// Plays the pictures of a local MP4 file into a texture, in unscaled time. A UITexture on the same object shows them.
+// A file that is no video plays nothing. Disabling the player stops it.
+class VideoPlayer : public Behaviour {
+ public:
+  static void Describe(Fields<VideoPlayer>& fields);
+
+  VideoPlayer();
+  ~VideoPlayer() override;
+
+  // A path, bare or after "file://". Setting another one stops the player.
+  const std::string& url() const { return url_; }
+  void setUrl(std::string url);
+
+  // Goes on from a pause, and otherwise starts from the beginning.
+  void Play();
+  void Pause();
+  void Stop();
+
+  // From Play until a pause, the end of a clip that does not loop, or the discovery that the file is no video.
+  bool isPlaying() const { return isPlaying_; }
+
+  // Null until the first picture.
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+  // Pictures shown since the start, through all loops.
+  int64_t picturesShown() const { return picturesShown_; }
+
+  bool isLooping = true;
+
+ private:
+  void Update() override;
+  void OnDisable() override { Stop(); }
+
+  void Present(const struct VideoPicture& picture);
+
+  std::string url_;
+  std::unique_ptr<VideoDecoder> decoder_;
+  std::shared_ptr<Texture> texture_;
+  double time_ = 0;  // seconds since the start, through all loops
+  int64_t picturesShown_ = 0;
+  bool isPlaying_ = false;
+};
+
+}  // namespace Engine
