@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/host/input.h"
@@ -41,6 +42,7 @@ Application::~Application() {
   Scene::ReportQuit();
   Scene::Shutdown();
   Routines::Clear();
+  Mixer::Clear(host_.audio());
   Resources::Reset({});
   Preferences::Close();
   running = nullptr;
@@ -76,6 +78,7 @@ void Application::SetPaused(bool paused) {
   Time::SkipTo(host_.realTime());
   Scene::ReportPause(paused);
   Preferences::Commit();
+  Mixer::SetSuspended(host_.audio(), paused);
 }
 
 void Application::Simulate() {
@@ -87,6 +90,7 @@ void Application::Simulate() {
   Behaviour::RunPhase(Behaviour::Phase::Update);
   Routines::Resume(Routines::Phase::Update);
   Behaviour::RunPhase(Behaviour::Phase::LateUpdate);
+  Mixer::Update(host_.audio());
 }
 
 void Application::FinishFrame() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/math.h"
 
 namespace Engine {
@@ -90,6 +91,11 @@ class Host {
   virtual void SetClipboard(const std::string& text) = 0;
   virtual void Vibrate(Haptic haptic) = 0;
   virtual void CancelVibration() {}
+
+  virtual AudioOutput& audio() {
+    static AudioOutput silence;
+    return silence;
+  }
 };
 
 }  // namespace Engine
