@@ -10,7 +10,8 @@ using AnalyticParameters = std::map<std::string, std::string>;
 
 // Parameters of any type, for a back end that can send them.
 struct AnalyticValues {
-  explicit AnalyticValues(std::map<std::string, std::any> table) : table(std::move(table)) {}
+  // Explicit and alone, so that a braced list of parameters always means AnalyticParameters.
+  explicit AnalyticValues() = default;
 
   std::map<std::string, std::any> table;
 };

@@ -38,6 +38,7 @@ class DataSetter<void> : public Engine::Behaviour {
 
  private:
   void Resolve();
+  void Subscribe();
   void Unsubscribe();
   void WaitDataContextReady();
   Engine::Routine DoWaitDataContextReady();

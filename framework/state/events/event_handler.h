@@ -28,12 +28,18 @@ class EventHandler {
   bool operator==(const EventHandler& other) const { return owner_ == other.owner_ && code_ == other.code_; }
 
   void operator()(int action, const std::any& param) const {
-    if (owner_.isAlive()) call_(action, param);
+    if (owner_.isAlive() && limit_.isAlive()) call_(action, param);
+  }
+
+  // An equal handler that also falls silent with `limit`, which need never have woken to be destroyed.
+  EventHandler LimitedTo(Engine::Owner limit) const {
+    EventHandler limited = *this;
+    limited.limit_ = limit;
+    return limited;
   }
 
   std::type_index eventType() const { return eventType_; }
   bool takesParam() const { return takesParam_; }
-  bool isAlive() const { return owner_.isAlive(); }
 
  private:
   using Code = std::array<std::byte, 2 * sizeof(void*)>;
@@ -59,6 +65,7 @@ class EventHandler {
 
   std::type_index eventType_;
   Engine::Owner owner_;
+  Engine::Owner limit_ = owner_;
   Code code_;
   bool takesParam_;
   Call call_;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <any>
+#include <functional>
+
+#include "engine/core/format.h"
+#include "framework/foundation/reflection/reflection_exceptions.h"
+
+namespace Orvane {
+
+// A number of any built-in type behind one set of comparisons. Equal means neither less nor greater, so NaN equals
+// everything.
+template <class T>
+class NumericType {
+ public:
+  explicit NumericType(T obj) : value(std::move(obj)) {
+    if (!std::is_arithmetic_v<T> || std::is_same_v<T, bool> || std::is_same_v<T, char>) {
+      throw NumericTypeExpectedException("The type inputted into the NumericType generic must be a numeric type.");
+    }
+  }
+
+  T GetValue() const { return value; }
+  std::any GetValueAsObject() const { return value; }
+  void SetValue(T newValue) { value = newValue; }
+
+  bool operator<(const NumericType& right) const { return value < right.value; }
+  bool operator>(const NumericType& right) const { return value > right.value; }
+  bool operator==(const NumericType& right) const { return !(*this > right) && !(*this < right); }
+  bool operator<=(const NumericType& right) const { return !(*this > right); }
+  bool operator>=(const NumericType& right) const { return !(*this < right); }
+
+  bool Equals(const NumericType& other) const { return *this == other; }
+  bool Equals(const std::any& obj) const {
+    const auto* other = std::any_cast<NumericType>(&obj);
+    return other && Equals(*other);
+  }
+
+  size_t GetHashCode() const { return std::hash<T>()(value); }
+  std::string ToString() const { return Engine::FormatArgument(value).Text(); }
+
+ private:
+  T value;
+};
+
+}  // namespace Orvane

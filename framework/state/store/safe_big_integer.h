@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/foundation/numbers/big_integer.h"
+#include "framework/state/store/safe_data.h"
+
+namespace Orvane {
+
+// As SafeInt, without a bound.
+class SafeBigInteger : SafeValue {
+ public:
+  explicit SafeBigInteger(const BigInteger& value = 0, std::string key = {},
+                          SafeData::SyncMode syncMode = SafeData::SyncMode::None)
+      : SafeValue(std::move(key), syncMode) {
+    Reset(Load(value));
+  }
+  SafeBigInteger(std::string key, SafeData::SyncMode syncMode) : SafeBigInteger(0, std::move(key), syncMode) {}
+
+  BigInteger Get() const { return fake - rnd; }
+  BigInteger Incr(const BigInteger& amount) { return Reset(Get() + amount); }
+  BigInteger Reset(const BigInteger& n) {
+    rnd = DrawMask();
+    fake = n + rnd;
+    return Store(n);
+  }
+
+ private:
+  int rnd = 0;
+  BigInteger fake;
+};
+
+}  // namespace Orvane
