@@ -1,11 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <set>
 
 #include "engine/host/host.h"
 
 namespace Engine {
+
+class OffscreenSurface;
 
 // A host without a window: a virtual clock that moves one frame at a time, scripted input, and a device whose answers
 // are plain fields. The same seed and script give the same game.
@@ -15,9 +18,11 @@ class HeadlessHost : public Host {
     uint64_t seed = 1;
     int framesPerSecond = 60;
     ScreenSize size;
+    bool draw = false;  // every frame, off screen; otherwise only for a screenshot
   };
 
-  explicit HeadlessHost(Options options) : options(options) {}
+  explicit HeadlessHost(Options options);
+  ~HeadlessHost() override;
 
   // Each takes effect at the start of the next frame.
   void Post(HostEvent event) { pending_.push_back(event); }
@@ -34,6 +39,9 @@ class HeadlessHost : public Host {
   uint64_t seed() const override { return options.seed; }
   ScreenSize screenSize() const override { return options.size; }
   void RequestResolution(ScreenSize size, bool) override { requestedResolution = size; }
+  bool drawsEveryFrame() const override { return options.draw; }
+  PixelRect BindScreen() override;
+  void Present() override;
   DeviceInfo device() const override { return deviceInfo; }
   bool isOnline() const override { return online; }
   bool IsInstalled(const std::string& applicationId) const override { return installed.contains(applicationId); }
@@ -60,6 +68,7 @@ class HeadlessHost : public Host {
   int hapticCount = 0;
 
  private:
+  std::unique_ptr<OffscreenSurface> surface_;
   std::vector<HostEvent> pending_;
   std::atomic<double> elapsed_ = 0;
   bool suspended_ = false;

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/core/math.h"
+#include "engine/render/pixel_rect.h"
 
 namespace Engine {
 
@@ -16,6 +17,7 @@ struct HostEvent {
   Kind kind;
   int finger = 0;
   Vector2 position;  // pixels from the screen's bottom left
+  bool cancelled = false;  // a TouchUp that the player did not make, and so no click
 };
 
 struct ScreenSize {
@@ -78,6 +80,12 @@ class Host {
   // Wishes, which a host may ignore.
   virtual void RequestResolution(ScreenSize /*size*/, bool /*fullScreen*/) {}
   virtual void KeepScreenAwake() {}
+
+  virtual bool drawsEveryFrame() const = 0;
+  // Makes an OpenGL ES 3 context current, or throws std::runtime_error. Answers where the screen lies in its default
+  // framebuffer.
+  virtual PixelRect BindScreen() = 0;
+  virtual void Present() = 0;
 
   virtual DeviceInfo device() const = 0;
   virtual bool isOnline() const = 0;

@@ -35,7 +35,8 @@ class DrawList {
     DrawItem item;
     int queue;
     float distance;
-    bool mirrored;
+    bool isSolid;
+    bool isMirrored;
   };
   using Batch = std::span<const Entry* const>;
 
@@ -55,7 +56,7 @@ class DrawList {
 
  private:
   void Aim(const Camera& camera);
-  bool IsInSight(const Vector3& center, const Vector3& halfSize, const Matrix4& localToWorld) const;
+  bool IsInSight(const Vector3& center, const Vector3& halfSize) const;
   void Sort();
   void FormBatches();
 

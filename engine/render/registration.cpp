@@ -1,9 +1,17 @@
 #include "engine/render/registration.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/scene/catalogue.h"
 
 namespace Engine {
 
-void RegisterRenderClasses() {}
+void RegisterRenderClasses() {
+  Catalogue::AddComponents<Camera, LineRenderer, MeshRenderer, SpriteRenderer, TrailRenderer>();
+  Catalogue::AddAssets<Material, Model, Shader>();
+}
 
 }  // namespace Engine

@@ -2,13 +2,15 @@
 
 #include <span>
 
-#include "engine/core/color.h"
+#include "engine/core/fields.h"
 #include "engine/render/mesh.h"
 
 namespace Engine {
 
 // How a line or a trail looks from its first point to its last.
 struct RibbonStyle {
+  static void Describe(Fields<RibbonStyle>& fields);
+
   float startWidth = 0.1f, endWidth = 0.1f;
   Color startColor, endColor;
 };

@@ -8,10 +8,10 @@
 
 namespace Engine {
 
-// Lower queues are drawn first. Up to kLastOpaque a queue is drawn from near to far; above it by sorting order, then
-// from far to near.
+// Lower queues are drawn first. Within a queue, solids go from near to far; the rest follows by sorting order, then from
+// far to near.
 namespace RenderQueue {
-inline constexpr int kBackground = 1000, kGeometry = 2000, kLastOpaque = 2500, kTransparent = 3000;
+inline constexpr int kBackground = 1000, kGeometry = 2000, kTransparent = 3000;
 }
 
 enum class BlendMode { Opaque, Alpha, Additive };
@@ -45,7 +45,7 @@ struct Shader {
   bool depthTest = true;  // without it, solids drawn later by the same camera stand in front of all earlier ones
   bool depthWrite = true;
   bool gray = false;        // drains the colour
-  bool silhouette = false;  // takes only the alpha of the vertices and the texture
+  bool silhouette = false;  // white, keeping only the alpha
   bool outline = false;     // rims the texture's shape: "_OutlineSize" texels of "_OutlineColor"
 };
 

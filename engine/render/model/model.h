@@ -24,8 +24,6 @@ class Model {
   // With `overrides` in place of the model's own colours. Equal palettes share one mesh.
   std::shared_ptr<const Mesh> MeshFor(const Palette& overrides = {}) const;
 
-  const DataNode& source() const { return source_.value(); }
-
  private:
   std::optional<DataNode> source_;
   mutable std::vector<std::pair<Palette, std::shared_ptr<const Mesh>>> meshes_;

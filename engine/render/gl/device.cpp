@@ -1,0 +1,201 @@
+#include "engine/render/gl/device.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/matrix.hpp>
+
+#include "engine/host/application.h"
+#include "engine/render/gl/gl_objects.h"
+
+namespace Engine {
+namespace {
+
+std::optional<Device> device;
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+void Scissor(const PixelRect& area) { glScissor(area.x, area.y, area.width, area.height); }
+
+void SetBlending(BlendMode blend) {
+  Switch(GL_BLEND, blend != BlendMode::Opaque);
+  if (blend == BlendMode::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (blend == BlendMode::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+}
+
+void SetSampling(const Texture& texture) {
+  const bool smooth = texture.filter == TextureFilter::Bilinear;
+  const GLint near = smooth ? GL_LINEAR : GL_NEAREST, far = smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+  const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, near);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.hasMipmaps() ? far : near);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void UploadPixels(const Texture& texture, const PixelRect& area) {
+  if (area.empty() || texture.pixels().empty()) return;
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  &texture.pixels()[area.y * texture.width() + area.x]);
+  if (texture.hasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// The pixels that an item's clip rectangle leaves open.
+PixelRect OpenArea(const Device::View& view, const DrawItem& item) {
+  if (!item.clip) return view.visible;
+  const auto toPixels = [&](float x, float y) {
+    const Vector4 clip = view.worldToClip * (item.localToWorld * Vector4(x, y, 0, 1));
+    const Vector2 at = glm::clamp(Vector2(clip) / clip.w * 0.5f + 0.5f, 0.f, 1.f);
+    return glm::ivec2(view.viewport.x + RoundToInt(at.x * view.viewport.width),
+                      view.viewport.y + RoundToInt(at.y * view.viewport.height));
+  };
+  const glm::ivec2 a = toPixels(item.clip->x, item.clip->y), b = toPixels(item.clip->xMax(), item.clip->yMax());
+  const glm::ivec2 corner = glm::min(a, b), size = glm::abs(b - a);
+  return view.visible.Intersection({corner.x, corner.y, size.x, size.y});
+}
+
+}  // namespace
+
+Device& Device::Open() {
+  if (device) return *device;
+  Application::host().BindScreen();
+  return device.emplace();
+}
+
+void Device::Close() { device.reset(); }
+
+Device::Device() {
+  glGenBuffers(1, &instanceBuffer_);
+  glEnable(GL_SCISSOR_TEST);
+  glDisable(GL_DITHER);
+  glDepthFunc(GL_LEQUAL);
+}
+
+Device::~Device() {
+  glDeleteBuffers(1, &instanceBuffer_);
+  GlObject::AbandonAll();
+}
+
+PixelRect Device::BindScreen() {
+  const PixelRect area = Application::host().BindScreen();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return area;
+}
+
+PixelRect Device::BindTarget(const RenderTexture& target) {
+  BindTexture(target);
+  auto& copy = GlObject::In<GlTexture>(target.gpu_);
+  if (!copy.framebuffer) {
+    copy.MakeFramebuffer(target.width(), target.height());
+    ClearAll(kClear);
+    ClearDepth();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+  return {0, 0, target.width(), target.height()};
+}
+
+void Device::ClearAll(const Color& color) {
+  glDisable(GL_SCISSOR_TEST);
+  ClearColor({}, color);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+void Device::ClearColor(const PixelRect& area, const Color& color) {
+  Scissor(area);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Device::Draw(const View& view, std::span<const DrawList::Batch> batches) {
+  if (batches.empty()) return;
+  glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
+  UploadInstances(batches);
+  size_t firstInstance = 0;
+  for (const DrawList::Batch batch : batches) {
+    DrawBatch(view, batch, firstInstance);
+    firstInstance += batch.size();
+  }
+}
+
+std::shared_ptr<Texture> Device::ReadPixels(const PixelRect& area, TextureFormat format) {
+  std::vector<uint32_t> pixels(area.width * area.height);
+  glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  auto texture = std::make_shared<Texture>(area.width, area.height, format);
+  texture->SetPixels({0, 0, area.width, area.height}, pixels);
+  return texture;
+}
+
+void Device::UploadInstances(std::span<const DrawList::Batch> batches) {
+  instances_.clear();
+  for (const DrawList::Batch batch : batches) {
+    for (const DrawList::Entry* entry : batch) {
+      const Matrix4 rows = glm::transpose(entry->item.localToWorld);
+      instances_.push_back({{rows[0], rows[1], rows[2]}, entry->item.color * entry->item.material->color});
+    }
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, std::span(instances_).size_bytes(), instances_.data(), GL_STREAM_DRAW);
+}
+
+void Device::DrawBatch(const View& view, DrawList::Batch batch, size_t firstInstance) {
+  const DrawItem& item = batch.front()->item;
+  const Shader& shader = *item.material->shader;
+  const Texture* texture = item.texture ? item.texture : item.material->texture.get();
+
+  PrepareDepth(shader, view.visible);
+  Scissor(OpenArea(view, item));
+  SetBlending(shader.blend);
+  Switch(GL_CULL_FACE, !shader.twoSided);
+  glFrontFace(batch.front()->isMirrored ? GL_CCW : GL_CW);
+
+  const auto features = Program::Features::Of(shader, texture);
+  programs_.try_emplace(features, features).first->second.Use(view.worldToClip, shader.lit, item.properties);
+  if (texture) BindTexture(*texture);
+  BindMesh(*item.mesh);
+  BindInstances(firstInstance);
+  glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indices().size(), GL_UNSIGNED_INT, nullptr, batch.size());
+}
+
+// What is drawn without depth covers all before it, so the solids that follow must not be hidden by earlier ones.
+void Device::PrepareDepth(const Shader& shader, const PixelRect& area) {
+  if (shader.depthTest && isDepthStale_) {
+    Scissor(area);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  isDepthStale_ = !shader.depthTest;
+  Switch(GL_DEPTH_TEST, shader.depthTest);
+  glDepthMask(shader.depthWrite);
+}
+
+void Device::BindInstances(size_t first) {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vector4); ++i) {
+    const size_t offset = first * sizeof(Instance) + i * sizeof(Vector4);
+    glVertexAttribPointer(Program::kRow0 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
+  }
+}
+
+void Device::BindMesh(const Mesh& mesh) {
+  auto& copy = GlObject::In<GlMesh>(mesh.gpu_);
+  glBindVertexArray(copy.layout);
+  if (copy.isFilled && !mesh.changed_) return;
+  const GLenum usage = copy.isFilled ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+  glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+  glBufferData(GL_ARRAY_BUFFER, mesh.vertices().size_bytes(), mesh.vertices().data(), usage);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices().size_bytes(), mesh.indices().data(), usage);
+  copy.isFilled = true;
+  mesh.changed_ = false;
+}
+
+void Device::BindTexture(const Texture& texture) {
+  auto& copy = GlObject::In<GlTexture>(texture.gpu_);
+  glBindTexture(GL_TEXTURE_2D, copy.image);
+  SetSampling(texture);
+  if (!std::exchange(copy.isFilled, true)) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    texture.changed_ = {0, 0, texture.width(), texture.height()};
+  }
+  UploadPixels(texture, std::exchange(texture.changed_, {}));
+}
+
+}  // namespace Engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/render_texture.h"
+
+namespace Engine {
+
+// Makes the GL calls, in the host's context. Main thread only.
+class Device {
+ public:
+  // Where a camera's picture goes in the bound framebuffer, and how the world gets there.
+  struct View {
+    PixelRect viewport;
+    PixelRect visible;  // the part of it that may be touched
+    Matrix4 worldToClip;
+  };
+
+  // The one device, which is made on first use.
+  static Device& Open();
+  static void Close();
+
+  Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+  ~Device();
+
+  // Each answers the area to draw in.
+  PixelRect BindScreen();
+  PixelRect BindTarget(const RenderTexture& target);
+
+  void ClearAll(const Color& color);
+  void ClearColor(const PixelRect& area, const Color& color);
+
+  // Put off until something needs depth, which in a flat view is never.
+  void ClearDepth() { isDepthStale_ = true; }
+
+  void Draw(const View& view, std::span<const DrawList::Batch> batches);
+  std::shared_ptr<Texture> ReadPixels(const PixelRect& area, TextureFormat format);
+
+ private:
+  struct Instance {
+    Vector4 rows[3];
+    Color tint;
+  };
+
+  void UploadInstances(std::span<const DrawList::Batch> batches);
+  void DrawBatch(const View& view, DrawList::Batch batch, size_t firstInstance);
+  void PrepareDepth(const Shader& shader, const PixelRect& area);
+  void BindInstances(size_t first);
+  void BindMesh(const Mesh& mesh);
+  void BindTexture(const Texture& texture);
+
+  std::map<Program::Features, Program> programs_;
+  std::vector<Instance> instances_;
+  unsigned instanceBuffer_ = 0;
+  bool isDepthStale_ = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/gpu_copy.h"
+
+namespace Engine {
+
+// GL names that belong to one device. A mesh or a texture may outlive it, and its names then are left alone.
+class GlObject : public GpuCopy {
+ public:
+  // The slot's object; a fresh one if it has none, or one of an earlier device.
+  template <class T>
+  static T& In(GpuSlot& slot) {
+    if (!slot.copy || !static_cast<T&>(*slot.copy).isCurrent()) slot.copy = std::make_unique<T>();
+    return static_cast<T&>(*slot.copy);
+  }
+
+  static void AbandonAll() { ++currentDevice_; }
+
+  GlObject() = default;
+  GlObject(const GlObject&) = delete;
+  GlObject& operator=(const GlObject&) = delete;
+
+  bool isFilled = false;
+
+ protected:
+  bool isCurrent() const { return device_ == currentDevice_; }
+
+ private:
+  static inline int currentDevice_ = 0;
+  int device_ = currentDevice_;
+};
+
+struct GlMesh : GlObject {
+  GlMesh();
+  ~GlMesh() override;
+
+  unsigned layout = 0, vertices = 0, indices = 0;
+};
+
+struct GlTexture : GlObject {
+  GlTexture();
+  ~GlTexture() override;
+
+  // Lets cameras draw into the texture, which must be filled.
+  void MakeFramebuffer(int width, int height);
+
+  unsigned image = 0, framebuffer = 0, depth = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/property_block.h"
+#include "engine/render/shader.h"
+
+namespace Engine {
+
+// The GL program for one choice of features. It does as little as it can for each pixel, which is what counts on a
+// software renderer: all shading happens at the vertices.
+class Program {
+ public:
+  enum Attribute { kPosition, kUv, kColor, kNormal, kRow0, kRow1, kRow2, kTint };
+
+  struct Features {
+    static Features Of(const Shader& shader, bool textured);
+    auto operator<=>(const Features&) const = default;
+
+    bool textured, gray, silhouette, outline;
+  };
+
+  // Throws std::runtime_error when the driver refuses it.
+  explicit Program(Features features);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  ~Program();
+
+  void Use(const Matrix4& worldToClip, bool lit, const PropertyBlock* properties) const;
+
+ private:
+  unsigned name_;
+  int worldToClip_, lit_, outlineSize_, outlineColor_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,78 @@
+#include "engine/render/graphics.h"
+
+#include "engine/host/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/device.h"
+
+namespace Engine {
+namespace {
+
+DrawList drawList;
+Graphics::Statistics drawn;
+
+void Count(std::span<const DrawList::Batch> batches) {
+  for (const DrawList::Batch batch : batches) {
+    ++drawn.drawCalls;
+    drawn.instances += batch.size();
+    drawn.triangles += batch.size() * batch.front()->item.mesh->indices().size() / 3;
+  }
+}
+
+PixelRect ViewportOf(const Camera& camera, const PixelRect& target) {
+  const Rect area = camera.pixelRect();
+  const int x = RoundToInt(area.x), y = RoundToInt(area.y);
+  return {target.x + x, target.y + y, RoundToInt(area.xMax()) - x, RoundToInt(area.yMax()) - y};
+}
+
+void DrawView(Device& device, const Camera& camera, const PixelRect& target) {
+  const PixelRect viewport = ViewportOf(camera, target), visible = viewport.Intersection(target);
+  if (visible.empty()) return;
+  if (camera.clearMode == ClearMode::Color) device.ClearColor(visible, camera.backgroundColor);
+  if (camera.clearMode != ClearMode::Nothing) device.ClearDepth();
+  const std::span<const DrawList::Batch> batches = drawList.Gather(camera);
+  device.Draw({viewport, visible, camera.worldToClip()}, batches);
+  Count(batches);
+}
+
+// The first camera answers for its whole picture, by clearing it or by drawing a backdrop. What lies outside is black.
+PixelRect DrawScreen(Device& device) {
+  static std::vector<const Camera*> onScreen;
+  const std::span<Camera* const> cameras = Camera::all();
+  onScreen.assign(cameras.begin(), cameras.end());
+  drawn = {};
+  for (const Camera* camera : onScreen) Graphics::Render(*camera);
+  std::erase_if(onScreen, [](const Camera* camera) { return camera->targetTexture != nullptr; });
+
+  const PixelRect screen = device.BindScreen();
+  const bool isLetterboxed = screen.x > 0 || screen.y > 0;
+  if (isLetterboxed || onScreen.empty() || ViewportOf(*onScreen.front(), screen) != screen) device.ClearAll(kBlack);
+  device.ClearDepth();
+  for (const Camera* camera : onScreen) DrawView(device, *camera, screen);
+  return screen;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Graphics::CaptureScreen() {
+  Device& device = Device::Open();
+  return device.ReadPixels(DrawScreen(device), TextureFormat::RGB24);
+}
+
+void Graphics::Render(const Camera& camera) {
+  if (!camera.targetTexture) return;
+  Device& device = Device::Open();
+  DrawView(device, camera, device.BindTarget(*camera.targetTexture));
+}
+
+Graphics::Statistics Graphics::statistics() { return drawn; }
+
+void Graphics::DrawFrame() {
+  Host& host = Application::host();
+  if (!host.drawsEveryFrame()) return;
+  DrawScreen(Device::Open());
+  host.Present();
+}
+
+void Graphics::Shutdown() { Device::Close(); }
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#include "engine/render/renderer.h"
+
+namespace Engine {
+
+void Renderer::Describe(Fields<Renderer>& fields) {
+  fields.Add("material", &Renderer::material_).Add("color", &Renderer::color).Add("sortingOrder", &Renderer::sortingOrder);
+}
+
+const std::shared_ptr<Material>& Renderer::sharedMaterial() {
+  if (!material_) material_ = Resources::Find<Material>(defaultShader());
+  return material_;
+}
+
+Material& Renderer::material() {
+  if (sharedMaterial() != ownCopy_.lock()) ownCopy_ = material_ = std::make_shared<Material>(*material_);
+  return *material_;
+}
+
+DrawItem Renderer::ItemFor(const Mesh& mesh, const Matrix4& localToWorld) {
+  return {.mesh = &mesh,
+          .material = sharedMaterial().get(),
+          .localToWorld = localToWorld,
+          .color = color,
+          .sortingOrder = sortingOrder,
+          .properties = properties.empty() ? nullptr : &properties};
+}
+
+void Renderer::Submit(DrawList& list) {
+  if (list.Sees(sceneObject().layer())) Draw(list);
+}
+
+}  // namespace Engine
