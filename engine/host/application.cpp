@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/host/input.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/preferences.h"
@@ -44,6 +45,7 @@ Application::~Application() {
   Routines::Clear();
   Mixer::Clear(host_.audio());
   Resources::Reset({});
+  Graphics::Shutdown();
   Preferences::Close();
   running = nullptr;
 }
@@ -54,6 +56,7 @@ bool Application::RunFrame() {
   if (!paused_ && !quitting_) {
     Time::BeginFrame(host_.realTime());
     Simulate();
+    Graphics::DrawFrame();
     FinishFrame();
   }
   return !quitting_;

@@ -1,9 +1,11 @@
 #include "tests/support/engine_test.h"
 
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 
 #include "engine/registration.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 
@@ -84,6 +86,12 @@ void EngineTest::Tap(Vector2 position) {
 void EngineTest::Send(HostEvent event) {
   host.Post(event);
   Step();
+}
+
+std::shared_ptr<Texture> EngineTest::Screenshot() { return Graphics::CaptureScreen(); }
+
+void EngineTest::SaveScreenshot(const std::string& path) {
+  std::ofstream(path, std::ios::binary) << Screenshot()->EncodePng();
 }
 
 int EngineTest::TakeLog(std::string_view text) {

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/host/headless_host.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "tests/support/temp_folder.h"
 
@@ -42,6 +43,10 @@ class EngineTest : public testing::Test {
   void TouchUp(Engine::Vector2 position);
   void Tap(Engine::Vector2 position);
   void PressBack();
+
+  // Draws the screen as it is now; the second writes it to a PNG file.
+  std::shared_ptr<Engine::Texture> Screenshot();
+  void SaveScreenshot(const std::string& path);
 
   // Removes the logged messages that contain the text, and says how many there were.
   int TakeLog(std::string_view text);
