@@ -16,7 +16,8 @@ void Play(Application::Options options, std::optional<ScreenSize> size) {
   RegisterAllClasses();
   DesktopHost host({.title = options.name, .iconFile = options.assetFolder + "/textures/Icon.png", .size = size});
   Application application(host, options);
-  if (Scene::name() != options.firstScene) throw std::runtime_error("Cannot start from the assets in " + options.assetFolder + '.');
+  if (Scene::name() != options.firstScene)
+    throw std::runtime_error("Cannot start from the assets in " + options.assetFolder + '.');
   while (application.RunFrame()) {
   }
 }
@@ -27,11 +28,14 @@ int Run(int argc, char** argv) {
 
   CLI::App commandLine("Tumbo, a one-tap runner. Click or press Space to jump and turn; Escape goes back.", "tumbo");
   commandLine.set_version_flag("--version", options.name + ' ' + options.version);
-  commandLine.add_option("--data-dir", options.dataFolder, "Where saves are kept (default: ~/.local/share/tumbo)")->type_name("DIR");
+  commandLine.add_option("--data-dir", options.dataFolder, "Where saves are kept (default: ~/.local/share/tumbo)")
+      ->type_name("DIR");
   commandLine.add_option("--assets", options.assetFolder, "The baked assets (default: beside the program)")
       ->type_name("DIR")
       ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
-  commandLine.add_option("--size", size, "The window's size (default: what fits the display)")->type_name("WxH")->check(CheckScreenSize);
+  commandLine.add_option("--size", size, "The window's size (default: what fits the display)")
+      ->type_name("WxH")
+      ->check(CheckScreenSize);
   CLI11_PARSE(commandLine, argc, argv);
 
   Play(options, ParseScreenSize(size));

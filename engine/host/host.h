@@ -16,7 +16,7 @@ struct HostEvent {
 
   Kind kind;
   int finger = 0;
-  Vector2 position;  // pixels from the screen's bottom left
+  Vector2 position;        // pixels from the screen's bottom left
   bool cancelled = false;  // a TouchUp that the player did not make, and so no click
 };
 

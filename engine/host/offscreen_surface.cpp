@@ -12,7 +12,8 @@ namespace Engine {
 namespace {
 
 void Require(bool holds) {
-  if (!holds) throw std::runtime_error(Format("Cannot draw off screen with OpenGL ES 3 (EGL error {0:X4}).", eglGetError()));
+  if (!holds)
+    throw std::runtime_error(Format("Cannot draw off screen with OpenGL ES 3 (EGL error {0:X4}).", eglGetError()));
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ void DrawList::Sort() {
 void DrawList::FormBatches() {
   batches_.clear();
   for (auto first = sorted_.begin(); first != sorted_.end();) {
-    const auto end = std::find_if(first + 1, sorted_.end(), [&](const Entry* next) { return !CanShareACall(**first, *next); });
+    const auto end =
+        std::find_if(first + 1, sorted_.end(), [&](const Entry* next) { return !CanShareACall(**first, *next); });
     batches_.emplace_back(first, end);
     first = end;
   }

@@ -11,7 +11,8 @@ void LineRenderer::Describe(Fields<LineRenderer>& fields) {
 
 void LineRenderer::Draw(DrawList& list) {
   worldPoints_.clear();
-  for (const Vector3& point : positions) worldPoints_.push_back(useWorldSpace ? point : transform().TransformPoint(point));
+  for (const Vector3& point : positions)
+    worldPoints_.push_back(useWorldSpace ? point : transform().TransformPoint(point));
   BuildRibbon(ribbon_, worldPoints_, *this, list.forward());
   list.Add(ItemFor(ribbon_, Matrix4(1)));
 }

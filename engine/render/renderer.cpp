@@ -3,7 +3,9 @@
 namespace Engine {
 
 void Renderer::Describe(Fields<Renderer>& fields) {
-  fields.Add("material", &Renderer::material_).Add("color", &Renderer::color).Add("sortingOrder", &Renderer::sortingOrder);
+  fields.Add("material", &Renderer::material_)
+      .Add("color", &Renderer::color)
+      .Add("sortingOrder", &Renderer::sortingOrder);
 }
 
 const std::shared_ptr<Material>& Renderer::sharedMaterial() {

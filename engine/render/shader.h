@@ -8,8 +8,8 @@
 
 namespace Engine {
 
-// Lower queues are drawn first. Within a queue, solids go from near to far; the rest follows by sorting order, then from
-// far to near.
+// Lower queues are drawn first. Within a queue, solids go from near to far; the rest follows by sorting order, then
+// from far to near.
 namespace RenderQueue {
 inline constexpr int kBackground = 1000, kGeometry = 2000, kTransparent = 3000;
 }

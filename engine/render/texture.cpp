@@ -68,7 +68,8 @@ void Texture::SetPixel(int x, int y, const Color& color) {
 void Texture::SetPixels(const PixelRect& area, std::span<const uint32_t> pixels) {
   if (area.empty()) return;
   const bool fits = !pixels_.empty() && area.Intersection({0, 0, width_, height_}) == area;
-  if (!fits || std::ssize(pixels) != area.width * area.height) throw std::out_of_range("The pixels do not fit the texture.");
+  if (!fits || std::ssize(pixels) != area.width * area.height)
+    throw std::out_of_range("The pixels do not fit the texture.");
 
   const uint32_t floor = alphaFloor();
   for (int row = 0; row < area.height; ++row) {

@@ -22,7 +22,9 @@ constexpr Fingers::Source kMouse = -1, kSpaceBar = -2;
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options)
-    : window_(options.title, options.size), start_(SecondsSinceBoot()), seed_(system_clock::now().time_since_epoch().count()) {
+    : window_(options.title, options.size),
+      start_(SecondsSinceBoot()),
+      seed_(system_clock::now().time_since_epoch().count()) {
   // Otherwise SDL reports each of the two as the other as well.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -88,7 +90,8 @@ void DesktopHost::OnKey(const SDL_Event& event, std::vector<HostEvent>& events) 
 
 void DesktopHost::OnMouse(const SDL_Event& event, std::vector<HostEvent>& events) {
   const auto middleOfPixel = [&](int x, int y) { return window_.ToScreen(Vector2(x, y) + 0.5f); };
-  if (event.type == SDL_MOUSEMOTION) return fingers_.Move(kMouse, middleOfPixel(event.motion.x, event.motion.y), events);
+  if (event.type == SDL_MOUSEMOTION)
+    return fingers_.Move(kMouse, middleOfPixel(event.motion.x, event.motion.y), events);
   if (event.button.button != SDL_BUTTON_LEFT) return;
   const Vector2 position = middleOfPixel(event.button.x, event.button.y);
   event.type == SDL_MOUSEBUTTONDOWN ? Press(kMouse, position, events) : fingers_.Lift(kMouse, position, events);

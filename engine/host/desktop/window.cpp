@@ -25,7 +25,8 @@ SDL_Window* Open(const std::string& title, ScreenSize size) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -59,7 +60,8 @@ void Window::SetIcon(const Texture& icon) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
   if (!surface) return;
   for (int row = 0; row < height; ++row) {
-    SDL_memcpy(static_cast<char*>(surface->pixels) + row * surface->pitch, &icon.pixels()[(height - 1 - row) * width], width * 4);
+    SDL_memcpy(static_cast<char*>(surface->pixels) + row * surface->pitch, &icon.pixels()[(height - 1 - row) * width],
+               width * 4);
   }
   SDL_SetWindowIcon(window_.get(), surface);
   SDL_FreeSurface(surface);

@@ -1,7 +1,6 @@
 #include "engine/render/gl/device.h"
 
 #include <GLES3/gl3.h>
-
 #include <glm/matrix.hpp>
 
 #include "engine/host/application.h"
@@ -17,13 +16,15 @@ void Scissor(const PixelRect& area) { glScissor(area.x, area.y, area.width, area
 
 void SetBlending(BlendMode blend) {
   Switch(GL_BLEND, blend != BlendMode::Opaque);
-  if (blend == BlendMode::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (blend == BlendMode::Alpha)
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (blend == BlendMode::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
 }
 
 void SetSampling(const Texture& texture) {
   const bool smooth = texture.filter == TextureFilter::Bilinear;
-  const GLint near = smooth ? GL_LINEAR : GL_NEAREST, far = smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+  const GLint near = smooth ? GL_LINEAR : GL_NEAREST,
+              far = smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
   const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, near);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.hasMipmaps() ? far : near);

@@ -37,11 +37,13 @@ Faces Box(const Vector3& size, float bevel) {
   Faces faces;
   for (const float s : {-1.f, 1.f}) {
     for (int a = 0; a < 3; ++a) {
-      faces.push_back({corner(a, a, {s, -1, -1}), corner(a, a, {s, 1, -1}), corner(a, a, {s, 1, 1}), corner(a, a, {s, -1, 1})});
+      faces.push_back(
+          {corner(a, a, {s, -1, -1}), corner(a, a, {s, 1, -1}), corner(a, a, {s, 1, 1}), corner(a, a, {s, -1, 1})});
     }
     for (const float t : {-1.f, 1.f}) {
       for (int a = 0, b = 1; a < 3; ++a, b = (a + 1) % 3) {
-        faces.push_back({corner(a, a, {s, t, -1}), corner(b, a, {s, t, -1}), corner(b, a, {s, t, 1}), corner(a, a, {s, t, 1})});
+        faces.push_back(
+            {corner(a, a, {s, t, -1}), corner(b, a, {s, t, -1}), corner(b, a, {s, t, 1}), corner(a, a, {s, t, 1})});
       }
       for (const float u : {-1.f, 1.f}) {
         faces.push_back({corner(0, 0, {s, t, u}), corner(1, 0, {s, t, u}), corner(2, 0, {s, t, u})});
@@ -82,7 +84,8 @@ Faces Lathe(Outline profile, int sides) {
 }
 
 void AddArc(Outline& outline, Vector2 center, Vector2 radii, float from, float to, int steps) {
-  for (int step = 0; step <= steps; ++step) outline.push_back(center + OnCircle(from + (to - from) * step / steps) * radii);
+  for (int step = 0; step <= steps; ++step)
+    outline.push_back(center + OnCircle(from + (to - from) * step / steps) * radii);
 }
 
 Outline Profile(const Solid& solid, int sides) {
@@ -112,7 +115,8 @@ Faces Torus(const Vector3& size, int sides) {
 
 bool IsEar(const Outline& outline, Vector2 a, Vector2 b, Vector2 c) {
   const auto isInside = [&](Vector2 p) {
-    return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
+    return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
+           Cross(a - c, p - c) >= 0;
   };
   return Cross(b - a, c - b) >= 0 && std::ranges::none_of(outline, isInside);
 }

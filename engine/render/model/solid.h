@@ -10,7 +10,24 @@
 
 namespace Engine {
 
-enum class Shape { Box, Ball, Dome, Cylinder, Cone, Pill, Wedge, Roof, Torus, Star, Quad, Disc, Extrude, Lathe, Group, Use };
+enum class Shape {
+  Box,
+  Ball,
+  Dome,
+  Cylinder,
+  Cone,
+  Pill,
+  Wedge,
+  Roof,
+  Torus,
+  Star,
+  Quad,
+  Disc,
+  Extrude,
+  Lathe,
+  Group,
+  Use
+};
 
 // What a group hands down to the solids in it.
 struct Finish {

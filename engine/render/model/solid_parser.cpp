@@ -160,7 +160,8 @@ class SolidParser {
   // Groups, used models and shapes given by points bring their own origin.
   void Place() {
     const bool isCentred = solid_.shape < Shape::Extrude;
-    const Matrix4 placement = Compose(position_, rotation_, scale_) * Moved({0, isCentred ? lift_ * solid_.size.y : 0, 0});
+    const Matrix4 placement =
+        Compose(position_, rotation_, scale_) * Moved({0, isCentred ? lift_ * solid_.size.y : 0, 0});
     for (const Matrix4& copy : copies_) solid_.placements.push_back(copy * placement);
   }
 
@@ -185,7 +186,8 @@ class SolidParser {
       numbers.push_back(*number);
     }
     if (numbers.size() < least || numbers.size() > most) {
-      Fail(Format(least == most ? "\"{0}\" takes {1} number(s)" : "\"{0}\" takes {1} to {2} numbers", after, least, most));
+      Fail(Format(least == most ? "\"{0}\" takes {1} number(s)" : "\"{0}\" takes {1} to {2} numbers", after, least,
+                  most));
     }
     return numbers;
   }
@@ -197,7 +199,9 @@ class SolidParser {
     return {numbers[0], numbers[1], numbers[2]};
   }
 
-  [[noreturn]] void Fail(std::string_view problem) const { line_.Fail(Format("{0}, in \"{1}\"", problem, line_.AsText())); }
+  [[noreturn]] void Fail(std::string_view problem) const {
+    line_.Fail(Format("{0}, in \"{1}\"", problem, line_.AsText()));
+  }
 
   const DataNode& line_;
   const Palette& palette_;

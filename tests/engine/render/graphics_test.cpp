@@ -1,0 +1,139 @@
+#include "engine/render/graphics.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/pixels.h"
+
+namespace Engine {
+namespace {
+
+// Covers the screen with one colour, as a panel of the interface would.
+struct Sheet : DrawSource {
+  Sheet(Color color, int queue, std::optional<Rect> clip = {}) : item{&mesh, &material, Matrix4(1), color} {
+    mesh.AddQuad({{-9, -9, 0}}, {{-9, 9, 0}}, {{9, 9, 0}}, {{9, -9, 0}});
+    item.renderQueue = queue;
+    item.clip = clip;
+    StartDrawing();
+  }
+  void Submit(DrawList& list) override { list.Add(item); }
+
+  Mesh mesh;
+  Material material{Shader::kUi};
+  DrawItem item;
+};
+
+// Ten pixels to a unit, with the origin at pixel (50, 50).
+class GraphicsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    host.options.size = {100, 100};
+    StartEngine();
+    assets.Write("models/Cube.json", R"({"solids": ["box 1"]})");
+    camera = Spawn(R"({"components": {"Camera": {"orthographic": true, "nearClip": -20, "farClip": 20,
+                                                 "cullingMask": ["Default"]}}})")
+                 .GetComponent<Camera>();
+  }
+
+  MeshRenderer& Cube(Vector3 position, Color color = kWhite, std::string_view shader = Shader::kUnlit) {
+    auto& cube = SceneObject::Create("Cube").AddComponent<MeshRenderer>();
+    cube.SetModel(Resources::Find<Model>("Cube"));
+    cube.setSharedMaterial(Resources::Find<Material>(shader));
+    cube.color = color;
+    cube.transform().setPosition(position);
+    return cube;
+  }
+
+  std::string At(float x, float y) { return HexAt(*Screenshot(), 50 + x * 10, 50 + y * 10); }
+
+  static constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+  Ref<Camera> camera;
+};
+
+TEST_F(GraphicsTest, CopiesInSightShareOneCall) {
+  for (int x = -20; x <= 20; ++x) Cube({x, 0, x % 3}, x == 2 ? kRed : kWhite);
+  Cube({0, 3, 0}).sceneObject().setLayer(1);
+  Cube({0, -3, 0}).setEnabled(false);
+  EXPECT_EQ(At(2, 0), "FF0000");
+  EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+  EXPECT_EQ(Graphics::statistics().instances, 11);
+}
+
+TEST_F(GraphicsTest, TheThreeVisibleFacesDifferHoweverTheCubeIsScaled) {
+  camera->transform().setEulerAngles({45, -45, 0});
+  Transform& cube = Cube({}, kWhite, Shader::kLit).transform();
+  const auto shades = [&] { return std::vector{At(0, 1.2f), At(-0.8f, -0.5f), At(0.8f, -0.5f)}; };
+  cube.setLocalScale(Vector3(3));
+  const std::vector<std::string> plain = shades();
+  EXPECT_EQ(plain[0], "FFFFFF");
+  EXPECT_GT(plain[0], plain[1]);
+  EXPECT_GT(plain[1], plain[2]);
+  cube.setLocalScale({-3, 3.2f, 2.8f});
+  cube.setEulerAngles({0, 90, 0});
+  EXPECT_EQ(shades(), plain);
+}
+
+TEST_F(GraphicsTest, BlendsFromFarToNearAndNeverThroughASolid) {
+  Cube({0, 0, 1}, {1, 0, 0, 0.5f}, Shader::kGlow);
+  Cube({0, 0, 3}, {0, 1, 0, 0.5f}, Shader::kSprite).transform().setLocalScale({1, 1, 0});
+  Cube({0, 0, 5}, kBlack);
+  Cube({0, 0, 7}, kBlue, Shader::kGlow);
+  EXPECT_EQ(At(0, 0).substr(0, 2), "80");
+  EXPECT_EQ(At(0, 0).substr(4), "00");
+}
+
+TEST_F(GraphicsTest, ModelsStandBetweenFlatSheetsWithDepthOfTheirOwn) {
+  Cube({0, 0, -9}, kWhite);
+  const Sheet behind(kBlue, 3000), ahead(kBlack, 3002, Rect{0, 0, 3, 3});
+  Cube({0, 0, 2}, kRed).material().setRenderQueue(3001);
+  Cube({0, 0, 4}, kGreen).material().setRenderQueue(3002);
+  EXPECT_EQ(At(-0.3f, -0.3f), "FF0000");
+  EXPECT_EQ(At(0.3f, 0.3f), "000000");
+  EXPECT_EQ(At(3.2f, 0.3f), "0000FF");
+  EXPECT_EQ(Resources::Find<Material>(Shader::kUnlit)->renderQueue(), RenderQueue::kGeometry);
+}
+
+TEST_F(GraphicsTest, ALaterCameraDrawsOverAnEarlierOne) {
+  Cube({0, 0, -9}, kRed).transform().setLocalScale(Vector3(4));
+  Cube({0, 0, 9}, kGreen).sceneObject().setLayer(1);
+  Camera& other = *Spawn(R"({"components": {"Camera": {"orthographic": true, "order": 1, "clearMode": "Depth",
+                                                       "cullingMask": ["UI"]}}})")
+                       .GetComponent<Camera>();
+  EXPECT_EQ(At(0, 0) + At(1, 1), "00FF00FF0000");
+
+  other.targetTexture = std::make_shared<RenderTexture>(20, 40);
+  EXPECT_EQ(At(0, 0), "FF0000");
+  EXPECT_EQ(HexAt(*other.targetTexture->ReadPixels(), 10, 20), "00FF00");
+}
+
+TEST_F(GraphicsTest, ChangesToADrawnTextureShow) {
+  const auto texture = std::make_shared<Texture>(4, 4, TextureFormat::RGB24);
+  texture->filter = TextureFilter::Point;
+  texture->SetPixel(0, 3, kRed);
+  SceneObject::Create("Sprite").AddComponent<SpriteRenderer>().sprite =
+      std::make_shared<Sprite>(Sprite{texture, {0, 0, 4, 4}, {0, 0}, 1});
+  EXPECT_EQ(At(0.5f, 3.5f), "FF0000");
+  texture->SetPixel(2, 1, kGreen);
+  texture->SetPixel(3, 2, kBlue);
+  EXPECT_EQ(At(0.5f, 3.5f) + At(2.5f, 1.5f) + At(3.5f, 2.5f), "FF000000FF000000FF");
+}
+
+TEST_F(GraphicsTest, ATrailFollowsExpiresAndStartsAfresh) {
+  SceneObject& runner = Spawn(R"({"components": {"TrailRenderer": {"time": 0.5, "startWidth": 1, "endWidth": 1}}})");
+  for (int frame = -40; frame <= 20; ++frame) {
+    runner.transform().setPosition({frame / 10.f, 0, 0});
+    Step();
+  }
+  EXPECT_EQ(At(-1.3f, 0) + At(-0.8f, 0) + At(1.8f, 0), "000000FFFFFFFFFFFF");
+
+  runner.SetActive(false);
+  runner.transform().setPosition({-4, 0, 0});
+  runner.SetActive(true);
+  Step(2);
+  EXPECT_EQ(At(0, 0), "000000");
+}
+
+}  // namespace
+}  // namespace Engine
