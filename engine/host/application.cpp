@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/host/input.h"
 #include "engine/render/graphics.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/preferences.h"
@@ -93,6 +94,7 @@ void Application::Simulate() {
   Behaviour::RunPhase(Behaviour::Phase::Update);
   Routines::Resume(Routines::Phase::Update);
   Behaviour::RunPhase(Behaviour::Phase::LateUpdate);
+  ParticleSystem::AdvanceAll();
   Mixer::Update(host_.audio());
 }
 

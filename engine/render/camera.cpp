@@ -107,7 +107,11 @@ Matrix4 Camera::worldToClip() const {
          view;
 }
 
-void Camera::Render() { Graphics::Render(*this); }
+void Camera::Render(std::shared_ptr<RenderTexture> target) {
+  targetTexture.swap(target);
+  Guard([&] { Graphics::Render(*this); });
+  targetTexture.swap(target);
+}
 
 Vector2 Camera::HalfExtent(float distance) const {
   const float halfHeight = orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);

@@ -40,8 +40,8 @@ class Camera : public Behaviour {
   float aspect() const;
   Matrix4 worldToClip() const;
 
-  // Draws into the target texture at once, even when disabled.
-  void Render();
+  // Draws into that texture at once, even when disabled.
+  void Render(std::shared_ptr<RenderTexture> target);
 
   bool orthographic = false;
   float fieldOfView = 60;      // degrees, bottom to top

@@ -76,9 +76,10 @@ std::span<const DrawList::Batch> DrawList::Gather(const Camera& camera) {
 void DrawList::Aim(const Camera& camera) {
   camera_ = &camera;
   layers_ = camera.cullingMask.bits;
-  right_ = camera.transform().right();
-  up_ = camera.transform().up();
-  forward_ = camera.transform().forward();
+  rotation_ = camera.transform().rotation();
+  right_ = rotation_ * kRight;
+  up_ = rotation_ * kUp;
+  forward_ = rotation_ * kForward;
 
   // Left, right, bottom, top, near and far, each facing inwards.
   const Matrix4 rows = glm::transpose(camera.worldToClip());

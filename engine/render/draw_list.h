@@ -43,7 +43,8 @@ class DrawList {
   const Camera& camera() const { return *camera_; }
   bool Sees(int layer) const { return (layers_ >> (layer & 31) & 1) != 0; }
 
-  // The camera's axes in the world.
+  // The camera's, in the world.
+  const Quaternion& rotation() const { return rotation_; }
   const Vector3& right() const { return right_; }
   const Vector3& up() const { return up_; }
   const Vector3& forward() const { return forward_; }
@@ -62,6 +63,7 @@ class DrawList {
 
   const Camera* camera_ = nullptr;
   uint32_t layers_ = 0;
+  Quaternion rotation_;
   Vector3 right_, up_, forward_;
   std::array<Vector4, 6> planes_;
   std::vector<Entry> entries_;

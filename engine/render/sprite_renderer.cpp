@@ -1,7 +1,5 @@
 #include "engine/render/sprite_renderer.h"
 
-#include "engine/render/camera.h"
-
 namespace Engine {
 
 void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
@@ -20,7 +18,7 @@ void SpriteRenderer::Draw(DrawList& list) {
 
   DrawItem item = ItemFor(quad_, transform().localToWorld());
   if (billboard) {
-    item.localToWorld = Compose(transform().position(), list.camera().transform().rotation(), transform().lossyScale());
+    item.localToWorld = Compose(transform().position(), list.rotation(), transform().lossyScale());
   }
   item.texture = sprite->texture.get();
   list.Add(item);
