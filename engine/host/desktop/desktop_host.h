@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/audio/sdl_audio_output.h"
 #include "engine/host/desktop/fingers.h"
 #include "engine/host/desktop/window.h"
 
@@ -40,6 +41,7 @@ class DesktopHost : public Host {
   void OpenUrl(const std::string& url) override;
   void SetClipboard(const std::string& text) override;
   void Vibrate(Haptic) override {}
+  AudioOutput& audio() override { return audio_; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -52,6 +54,7 @@ class DesktopHost : public Host {
   void Press(Fingers::Source source, Vector2 position, std::vector<HostEvent>& events);
 
   Window window_;
+  SdlAudioOutput audio_;
   Fingers fingers_;
   const double start_;
   Clock::time_point frameDue_;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "framework/ui/sound/sound_play_multi_base.h"
+
+namespace Orvane {
+
+template <class T = void>
+class SoundPlayBGM;
+
+// What every table of music has, whatever its keys.
+template <>
+class SoundPlayBGM<> : public SoundPlayMultiBase<> {
+ public:
+  static void Describe(Engine::Fields<SoundPlayBGM>& fields) {
+    fields.Inherit<SoundPlayMultiBase<>>()
+        .Add("fadeOut", &SoundPlayBGM::fadeOut)
+        .Add("autoPlay", &SoundPlayBGM::autoPlay)
+        .Add("autoPlayTargetIndex", &SoundPlayBGM::autoPlayTargetIndex);
+  }
+
+  float fadeOut = 0;  // seconds, for the music that gives way
+  bool autoPlay = false;
+  int autoPlayTargetIndex = 0;  // into `items`
+
+ protected:
+  bool playsOnWake() const { return autoPlay && autoPlayTargetIndex >= 0 && autoPlayTargetIndex < std::ssize(items); }
+};
+
+// Music under the member names of the enum T.
+template <class T>
+class SoundPlayBGM : public SoundPlayBGM<> {
+ public:
+  // The one that woke last.
+  static inline Engine::Ref<SoundPlayBGM> instance;
+
+  void Play(T key) {
+    if (!table.contains(key)) return;
+    const SoundItemInfo& info = table.at(key);
+    if (info.itemId.empty() || SoundUtil::IsPlaying(info)) return;
+    if (SoundUtil::IsPlayingMusic()) SoundUtil::StopMusic(fadeOut);
+    SoundUtil::Play(info);
+  }
+
+  void Stop(T key, float fadeOutSeconds) {
+    if (table.contains(key)) SoundUtil::Stop(table.at(key), fadeOutSeconds);
+  }
+
+ protected:
+  void PrepareTable() override {
+    FillTable(table);
+    if (playsOnWake()) autoPlayTarget = items[autoPlayTargetIndex].template KeyAs<T>();
+  }
+
+  void OnAwake() override {
+    instance = this;
+    if (playsOnWake()) Play(autoPlayTarget);
+  }
+
+  std::map<T, SoundItemInfo> table;
+  T autoPlayTarget{};
+};
+
+}  // namespace Orvane
