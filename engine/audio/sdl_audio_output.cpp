@@ -1,7 +1,6 @@
 #include "engine/audio/sdl_audio_output.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +8,7 @@
 #include <utility>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/sdl_mixer_library.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
@@ -22,9 +22,11 @@ constexpr int kBufferFrames = 512;  // 12 ms
 constexpr int kChannels = 24;
 constexpr int kCutOffMilliseconds = 40;  // an effect that stopped dead would click
 
+SdlMixerLibrary sdl;  // opened before there is a device
+
 struct Free {
-  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-  void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+  void operator()(Mix_Chunk* chunk) const { sdl.Mix_FreeChunk(chunk); }
+  void operator()(Mix_Music* music) const { sdl.Mix_FreeMusic(music); }
 };
 
 // What SDL was last told about one voice. Every call to it locks out the mixing thread, so only changes are passed on.
@@ -43,19 +45,19 @@ bool HasEnded(const Told& told, std::span<const Voice> voices) {
 // Effects, each read whole on its first play and kept.
 class EffectChannels {
  public:
-  ~EffectChannels() { Mix_HaltChannel(-1); }
+  ~EffectChannels() { sdl.Mix_HaltChannel(-1); }
 
   const Mix_Chunk* Samples(const AudioClip& clip) {
     const auto [entry, isNew] = samples_.try_emplace(clip.file());
-    if (isNew) entry->second.reset(Mix_LoadWAV(clip.file().c_str()));
-    if (isNew && !entry->second) Log::Warning("Cannot play {0}: {1}", clip.file(), Mix_GetError());
+    if (isNew) entry->second.reset(sdl.Mix_LoadWAV(clip.file().c_str()));
+    if (isNew && !entry->second) Log::Warning("Cannot play {0}: {1}", clip.file(), SDL_GetError());
     return entry->second.get();
   }
 
   void StopEnded(std::span<const Voice> voices) {
     for (int channel = 0; channel < kChannels; ++channel) {
       if (!HasEnded(told_[channel], voices)) continue;
-      told_[channel].isPaused ? Mix_HaltChannel(channel) : Mix_FadeOutChannel(channel, kCutOffMilliseconds);
+      told_[channel].isPaused ? sdl.Mix_HaltChannel(channel) : sdl.Mix_FadeOutChannel(channel, kCutOffMilliseconds);
       told_[channel] = {};
     }
   }
@@ -64,15 +66,15 @@ class EffectChannels {
     const int channel = std::ranges::find(told_, voice.id, &Told::id) - told_.begin();
     if (channel == kChannels) return Start(voice);
     const Told wanted = Wanted(voice), told = std::exchange(told_[channel], wanted);
-    if (wanted.volume != told.volume) Mix_Volume(channel, wanted.volume);
-    if (wanted.isPaused != told.isPaused) wanted.isPaused ? Mix_Pause(channel) : Mix_Resume(channel);
+    if (wanted.volume != told.volume) sdl.Mix_Volume(channel, wanted.volume);
+    if (wanted.isPaused != told.isPaused) wanted.isPaused ? sdl.Mix_Pause(channel) : sdl.Mix_Resume(channel);
   }
 
  private:
   void Start(const Voice& voice) {
     const Mix_Chunk* whole = voice.isPaused ? nullptr : Samples(*voice.clip);
     int channel = 0;
-    while (channel < kChannels && (told_[channel].id != VoiceId::None || Mix_Playing(channel))) ++channel;
+    while (channel < kChannels && (told_[channel].id != VoiceId::None || sdl.Mix_Playing(channel))) ++channel;
     if (!whole || channel == kChannels) return;
 
     // A sound that had to wait for the device or for a channel joins in where it has got to.
@@ -82,8 +84,8 @@ class EffectChannels {
     const Uint32 first = offset(voice.loops ? voice.begin : voice.position);
     stretches_[channel] = {0, whole->abuf + first, offset(voice.end) - first, MIX_MAX_VOLUME};
     told_[channel] = Wanted(voice);
-    Mix_Volume(channel, told_[channel].volume);
-    Mix_PlayChannel(channel, &stretches_[channel], voice.loops ? -1 : 0);
+    sdl.Mix_Volume(channel, told_[channel].volume);
+    sdl.Mix_PlayChannel(channel, &stretches_[channel], voice.loops ? -1 : 0);
   }
 
   std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> samples_;
@@ -103,18 +105,18 @@ class MusicChannel {
   void Follow(const Voice& voice) {
     if (told_.id != voice.id) return Start(voice);
     const Told wanted = Wanted(voice), told = std::exchange(told_, wanted);
-    if (wanted.volume != told.volume) Mix_VolumeMusic(wanted.volume);
-    if (wanted.isPaused != told.isPaused) wanted.isPaused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    if (wanted.volume != told.volume) sdl.Mix_VolumeMusic(wanted.volume);
+    if (wanted.isPaused != told.isPaused) wanted.isPaused ? sdl.Mix_PauseMusic() : sdl.Mix_ResumeMusic();
   }
 
  private:
   void Start(const Voice& voice) {
     if (voice.isPaused) return;
     told_ = Wanted(voice);
-    music_.reset(Mix_LoadMUS(voice.clip->file().c_str()));
-    if (!music_) return Log::Warning("Cannot play {0}: {1}", voice.clip->file(), Mix_GetError());
-    Mix_VolumeMusic(told_.volume);
-    Mix_PlayMusic(music_.get(), voice.loops ? -1 : 0);
+    music_.reset(sdl.Mix_LoadMUS(voice.clip->file().c_str()));
+    if (!music_) return Log::Warning("Cannot play {0}: {1}", voice.clip->file(), SDL_GetError());
+    sdl.Mix_VolumeMusic(told_.volume);
+    sdl.Mix_PlayMusic(music_.get(), voice.loops ? -1 : 0);
   }
 
   std::unique_ptr<Mix_Music, Free> music_;
@@ -126,10 +128,11 @@ class MusicChannel {
 class SdlAudioOutput::Device {
  public:
   static std::unique_ptr<Device> Open() {
+    if (!sdl.Open()) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       // SDL converts to whatever the hardware wants, so the samples that it keeps always have this format.
-      if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
-        Mix_AllocateChannels(kChannels);
+      if (sdl.Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
+        sdl.Mix_AllocateChannels(kChannels);
         return std::make_unique<Device>();
       }
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -142,8 +145,8 @@ class SdlAudioOutput::Device {
   // First, so that it closes last.
   struct Session {
     ~Session() {
-      Mix_CloseAudio();
-      Mix_Quit();
+      sdl.Mix_CloseAudio();
+      sdl.Mix_Quit();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
   } session_;
