@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/core/track/map_object_info.h"
+
+// The piece files that one run has used. Each is read and checked once; what is malformed is logged with its place
+// and left out.
+class TrackLibrary {
+ public:
+  // False for a piece that is missing, or lacks its start and end markers.
+  bool IsUsable(const std::string& id) { return !GetTrackData(id).empty(); }
+
+  // The piece's records in file order, markers included, dressed in a world's kit and moved by `offset`.
+  std::vector<MapObjectInfo> Place(const std::string& id, int worldId, const Engine::Vector3& offset);
+
+ private:
+  using Records = std::vector<std::string>;
+
+  const Records& GetTrackData(const std::string& id);
+
+  std::map<std::string, Records> trackInfoCache;
+};
