@@ -43,6 +43,9 @@ class AnimationClip {
   float length() const { return length_; }
   const std::vector<ClipTrack>& tracks() const { return tracks_; }
 
+  bool repeats() const { return wrapMode == WrapMode::Loop || wrapMode == WrapMode::PingPong; }
+  float period() const { return wrapMode == WrapMode::PingPong ? 2 * length_ : length_; }
+
   // Where within the clip a play is after `time` seconds.
   float Wrap(double time) const;
 

@@ -18,6 +18,8 @@ class AnimatedFieldListener {
 // values that it finds there as the rest pose.
 class Rig {
  public:
+  static constexpr float kWholeFade = 1e9f;  // seconds
+
   Rig();
   Rig(Rig&&) noexcept;
   ~Rig();

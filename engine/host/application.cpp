@@ -2,15 +2,21 @@
 
 #include <filesystem>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_animation.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/host/input.h"
+#include "engine/physics/body_2d.h"
+#include "engine/physics/triggers.h"
 #include "engine/render/graphics.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/preferences.h"
+#include "engine/tween/shakes.h"
+#include "engine/tween/tweens.h"
 
 namespace Engine {
 namespace {
@@ -44,6 +50,7 @@ Application::~Application() {
   Scene::ReportQuit();
   Scene::Shutdown();
   Routines::Clear();
+  Tweens::Clear();
   Mixer::Clear(host_.audio());
   Resources::Reset({});
   Graphics::Shutdown();
@@ -86,15 +93,22 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::Simulate() {
+  Shakes::Undo();
   Behaviour::RunPhase(Behaviour::Phase::Start);
   while (Time::TakeFixedStep()) {
     Behaviour::RunPhase(Behaviour::Phase::FixedUpdate);
+    Body2D::StepAll();
     Routines::Resume(Routines::Phase::FixedUpdate);
   }
   Behaviour::RunPhase(Behaviour::Phase::Update);
   Routines::Resume(Routines::Phase::Update);
+  Tweens::Update();
+  ClipAnimation::AdvanceAll();
+  Animator::AdvanceAll();
+  Triggers::Update();
   Behaviour::RunPhase(Behaviour::Phase::LateUpdate);
   ParticleSystem::AdvanceAll();
+  Shakes::Apply();
   Mixer::Update(host_.audio());
 }
 

@@ -21,7 +21,7 @@ class Tween {
   explicit Tween(Timeline& timeline);
 
   // Playing or paused.
-  explicit operator bool() const { return static_cast<bool>(timeline_); }
+  explicit operator bool() const;
   bool isPlaying() const;
 
   Tween SetEase(Ease ease) const;

@@ -40,7 +40,6 @@ class AnimationEndListener : public Engine::Behaviour {
   std::string lastPlayedClip;
 
  private:
-  std::string DefaultName() const;
   void Begin(float progress, std::string_view name, EndCallback onEnd, std::optional<float> speed);
   void PrepareEndEvent(Engine::AnimationClip& played, EndCallback onEnd);
   void OnEnd();

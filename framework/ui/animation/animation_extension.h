@@ -19,6 +19,7 @@ struct Target {
   AnimationRef anim;
 };
 
+std::string_view GetDefaultName(Target target);
 std::vector<std::string> GetAnimationNames(Target target);
 
 // 0 to 1, within the present repeat.

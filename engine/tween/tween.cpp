@@ -1,0 +1,60 @@
+#include "engine/tween/tween.h"
+
+#include <algorithm>
+
+#include "engine/tween/timeline.h"
+
+namespace Engine {
+
+Tween::Tween(Timeline& timeline) : timeline_(timeline) {}
+
+Tween::operator bool() const { return timeline_ && timeline_->isLive(); }
+bool Tween::isPlaying() const { return *this && !timeline_->isPaused; }
+
+Tween Tween::SetEase(Ease ease) const {
+  if (timeline_) timeline_->ease = ease;
+  return *this;
+}
+
+Tween Tween::SetDelay(float seconds) const {
+  if (timeline_) timeline_->delay = std::max(0.0f, seconds);
+  return *this;
+}
+
+Tween Tween::SetLoops(int count, LoopMode mode) const {
+  if (!timeline_) return *this;
+  timeline_->loops = count < 0 ? kForever : std::max(count, 1);
+  timeline_->loopMode = mode;
+  return *this;
+}
+
+Tween Tween::IgnoreTimeScale(bool ignore) const {
+  if (timeline_) timeline_->ignoresTimeScale = ignore;
+  return *this;
+}
+
+Tween Tween::OnComplete(std::function<void()> callback) const {
+  if (timeline_) timeline_->onComplete = std::move(callback);
+  return *this;
+}
+
+Tween Tween::Insert(float time, Tween part) const {
+  if (timeline_ && part) timeline_->Adopt(time, *part.timeline_);
+  return *this;
+}
+
+Tween Tween::Append(Tween part) const { return Insert(timeline_ ? timeline_->duration() : 0, part); }
+
+void Tween::Pause() const {
+  if (timeline_) timeline_->isPaused = true;
+}
+
+void Tween::Play() const {
+  if (timeline_) timeline_->isPaused = false;
+}
+
+void Tween::Kill() const {
+  if (timeline_) timeline_->Retire();
+}
+
+}  // namespace Engine

@@ -1,0 +1,1 @@
+ship(clips/*.json animators/*.json)
