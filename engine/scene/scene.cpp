@@ -31,6 +31,15 @@ Ref<SceneObject> Scene::FindWithTag(std::string_view tag) {
   return Search([&](SceneObject& object) { return object.tag() == tag; });
 }
 
+std::vector<Ref<SceneObject>> Scene::FindAllWithTag(std::string_view tag) {
+  std::vector<Ref<SceneObject>> all;
+  Search([&](SceneObject& object) {
+    if (object.tag() == tag) all.emplace_back(object);
+    return false;
+  });
+  return all;
+}
+
 int Scene::CountActiveObjects() {
   int count = 0;
   Search([&](SceneObject&) { return ++count, false; });

@@ -68,6 +68,13 @@ Vector3 LookRotationY(const Vector3& pos, const Vector3& rot, const Vector3& loo
 
 bool IsZero(const Vector3& v) { return glm::dot(v, v) <= 0.001f; }
 
+bool RayIntersectionPoint(const Plane& plane, const Ray& ray, Vector3& intersectionPos) {
+  const float distance = glm::dot(plane.point - ray.origin, plane.normal) / glm::dot(ray.direction, plane.normal);
+  const bool meets = std::isfinite(distance) && distance >= 0;
+  intersectionPos = meets ? ray.origin + ray.direction * distance : Vector3();
+  return meets;
+}
+
 Vector3 Flattened(const Vector3& v, const Vector3& planeNormal) {
   const Vector3 normal = Normalized(planeNormal);
   return v - normal * glm::dot(v, normal);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "framework/foundation/math/plane.h"
 
 // Where a vector stands for a rotation it holds Euler angles. Rounding sends halves to the even neighbour.
 namespace Orvane::Vector3Extension {
@@ -39,6 +40,9 @@ Engine::Vector3 LookRotationY(const Engine::Vector3& pos, const Engine::Vector3&
 
 // A squared length of at most 0.001.
 bool IsZero(const Engine::Vector3& v);
+
+// False, with a zero position, when the ray runs along the plane or away from it.
+bool RayIntersectionPoint(const Plane& plane, const Ray& ray, Engine::Vector3& intersectionPos);
 
 Engine::Vector3 Flattened(const Engine::Vector3& v, const Engine::Vector3& planeNormal);
 inline Engine::Vector3 FlatX(const Engine::Vector3& v) { return {0, v.y, v.z}; }

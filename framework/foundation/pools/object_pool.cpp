@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.h"
+
 namespace Orvane {
 
 using namespace Engine;
@@ -38,6 +40,14 @@ void ObjectPool::CreatePool(ObjectRef template_, int initialPoolSize) {
     SceneObject& copy = SceneObject::Instantiate(*template_, self.transform());
     copy.SetActive(false);
     pool.queue.emplace_back(copy);
+  }
+}
+
+void ObjectPool::CreatePool_Sound(ObjectRef template_, int initialPoolSize) {
+  CreatePool(template_, initialPoolSize);
+  for (const Copy& copy : GetPooled(Copy(template_))) {
+    const Ref<AudioSource> source = copy->GetComponent<AudioSource>();
+    if (source && source->clip) source->clip->LoadAudioData();
   }
 }
 
