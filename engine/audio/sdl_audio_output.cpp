@@ -1,6 +1,7 @@
 #include "engine/audio/sdl_audio_output.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,15 @@ struct Free {
   void operator()(Mix_Chunk* chunk) const { sdl.Mix_FreeChunk(chunk); }
   void operator()(Mix_Music* music) const { sdl.Mix_FreeMusic(music); }
 };
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints a page of complaints, where our one warning says it all.
+void QuietenAlsa() {
+  const auto setHandler =
+      reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(IgnoreAlsaError);
+}
 
 // What SDL was last told about one voice. Every call to it locks out the mixing thread, so only changes are passed on.
 struct Told {
@@ -129,6 +139,7 @@ class SdlAudioOutput::Device {
  public:
   static std::unique_ptr<Device> Open() {
     if (!sdl.Open()) return nullptr;
+    QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       // SDL converts to whatever the hardware wants, so the samples that it keeps always have this format.
       if (sdl.Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
