@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "framework/ui/animation/end_callback.h"
+
+namespace Orvane {
+
+// Plays a state of an animator's first layer, reports its end, and holds its last pose.
+class AnimatorEndListener : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::Fields<AnimatorEndListener>& fields);
+
+  bool isPlaying() const { return isPlaying_; }
+  const std::string& stateName() const { return stateName_; }
+  void SetSpeed(float speed) { anim->speed = speed; }
+
+  // The listener stops once `onEnd` returns, which also stops whatever `onEnd` has played.
+  void Play(std::string name, EndCallback onEnd);
+
+  // The state that is named after the present clip.
+  void Play(EndCallback onEnd);
+
+  void Stop();
+
+  // For a clip event.
+  void OnEnd();
+
+  Engine::Ref<Engine::Animator> anim;
+
+ private:
+  void Update() override;
+
+  EndCallback onEnd_;
+  std::string stateName_;
+  bool isPlaying_ = false;
+};
+
+}  // namespace Orvane
