@@ -3,12 +3,14 @@
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/shader_warming.h"
 
 namespace Engine {
 namespace {
 
 DrawList drawList;
 Graphics::Statistics drawn;
+int64_t framesDrawn = 0;
 
 void Count(std::span<const DrawList::Batch> batches) {
   for (const DrawList::Batch batch : batches) {
@@ -69,10 +71,16 @@ Graphics::Statistics Graphics::statistics() { return drawn; }
 void Graphics::DrawFrame() {
   Host& host = Application::host();
   if (!host.drawsEveryFrame()) return;
-  DrawScreen(Device::Open());
+  Device& device = Device::Open();
+  if (framesDrawn > 0) WarmShader(device, framesDrawn - 1);  // the first frame waits for nothing that it does not need
+  ++framesDrawn;
+  DrawScreen(device);
   host.Present();
 }
 
-void Graphics::Shutdown() { Device::Close(); }
+void Graphics::Shutdown() {
+  Device::Close();
+  framesDrawn = 0;
+}
 
 }  // namespace Engine

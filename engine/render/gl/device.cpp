@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <glm/matrix.hpp>
+#include <malloc.h>
 
 #include "engine/host/application.h"
 #include "engine/render/gl/gl_objects.h"
@@ -10,6 +11,15 @@ namespace Engine {
 namespace {
 
 std::optional<Device> device;
+
+// A software renderer takes and frees megabytes in every frame. By default the allocator would hand them back to the
+// system each time, and fetching them again costs a busy frame as much as drawing it.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  mallopt(M_TRIM_THRESHOLD, 16 << 20);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 void Scissor(const PixelRect& area) { glScissor(area.x, area.y, area.width, area.height); }
@@ -65,6 +75,7 @@ Device& Device::Open() {
 void Device::Close() { device.reset(); }
 
 Device::Device() {
+  KeepFreedMemory();
   glGenBuffers(1, &instanceBuffer_);
   glEnable(GL_SCISSOR_TEST);
   glDisable(GL_DITHER);
@@ -115,6 +126,7 @@ void Device::Draw(const View& view, std::span<const DrawList::Batch> batches) {
     DrawBatch(view, batch, firstInstance);
     firstInstance += batch.size();
   }
+  glFlush();  // so that these pixels are filled while the next view's vertices are worked out
 }
 
 std::shared_ptr<Texture> Device::ReadPixels(const PixelRect& area, TextureFormat format) {
