@@ -7,8 +7,6 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view kTemplatePrefix = "res:";
-
 // Level by level, so that the shallowest match wins.
 Ref<Transform> FindBeneath(Transform& top, std::string_view path) {
   std::vector<Transform*> queue{&top};
@@ -20,8 +18,8 @@ Ref<Transform> FindBeneath(Transform& top, std::string_view path) {
 }
 
 Ref<Transform> FindTarget(std::string_view path, Object* origin) {
-  if (path.starts_with(kTemplatePrefix)) {
-    const Ref<SceneObject> found = Templates::Find(path.substr(kTemplatePrefix.size()));
+  if (path.starts_with(Templates::kReferencePrefix)) {
+    const Ref<SceneObject> found = Templates::Find(path.substr(Templates::kReferencePrefix.size()));
     return found ? &found->transform() : nullptr;
   }
   auto* holder = dynamic_cast<SceneObject*>(origin);

@@ -8,11 +8,15 @@ namespace {
 
 std::map<std::string, Ref<SceneObject>, std::less<>> loaded;
 
+std::string FileOf(std::string_view path) { return std::string("templates/").append(path).append(".json"); }
+
 }  // namespace
+
+bool Templates::Exists(std::string_view path) { return Resources::ReadBytes(FileOf(path)).has_value(); }
 
 Ref<SceneObject> Templates::Find(std::string_view path) {
   if (const auto found = loaded.find(path); found != loaded.end() && found->second) return found->second;
-  const std::optional<DataNode> node = Resources::ReadData(std::string("templates/").append(path).append(".json"));
+  const std::optional<DataNode> node = Resources::ReadData(FileOf(path));
   if (!node) return nullptr;
 
   SceneObject& root = SceneObject::Root(SceneObject::Realm::Templates).AddChild("");

@@ -12,6 +12,12 @@ class SceneObject;
 // every scene; it is named after the last part of its path, and is there to be copied.
 class Templates {
  public:
+  // What a reference in data puts before a template's path.
+  static constexpr std::string_view kReferencePrefix = "res:";
+
+  // Builds nothing.
+  static bool Exists(std::string_view path);
+
   // Empty when missing; throws DataError when bad.
   static Ref<SceneObject> Find(std::string_view path);
 
