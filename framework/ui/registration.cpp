@@ -5,6 +5,8 @@
 #include "framework/ui/animation/animation_random_play.h"
 #include "framework/ui/animation/animation_sequence.h"
 #include "framework/ui/animation/animator_end_listener.h"
+#include "framework/ui/material/material_cache_manager.h"
+#include "framework/ui/screenshot/screen_shot_maker.h"
 #include "framework/ui/sound/sound_play_single.h"
 #include "framework/ui/sound/sound_volume_changer.h"
 #include "framework/ui/vibration/shake_detector.h"
@@ -20,6 +22,7 @@ void RegisterUiClasses() {
   Engine::Catalogue::AddComponents<Waypoints::Path, Waypoints::DelayWaypoint, Waypoints::RandomWaypoint,
                                    Waypoints::PathRenderer, Waypoints::RandomWaypointRenderer,
                                    Waypoints::WaypointsMover, Waypoints::Rigidbody2DMover>();
+  Engine::Catalogue::AddComponents<MaterialCacheManager, ScreenShotMaker>();
   Engine::Catalogue::AddComponents<SoundPlaySingle, SoundVolumeChanger, ShakeDetector>();
 }
 

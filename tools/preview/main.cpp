@@ -48,7 +48,8 @@ Texture ContactSheet(const Pictures& pictures, int columns) {
   const int count = static_cast<int>(pictures.size()), rows = (count + columns - 1) / columns;
   Texture sheet(columns * (width + kGap) - kGap, rows * (height + kGap) - kGap, TextureFormat::RGB24);
   for (int i = 0; i < count; ++i) {
-    sheet.SetPixels({i % columns * (width + kGap), (rows - 1 - i / columns) * (height + kGap), width, height}, pictures[i]->pixels());
+    sheet.SetPixels({i % columns * (width + kGap), (rows - 1 - i / columns) * (height + kGap), width, height},
+                    pictures[i]->pixels());
   }
   return sheet;
 }
@@ -96,7 +97,8 @@ void Preview(Request request) {
 int main(int argc, char** argv) {
   Request request;
   CLI::App commandLine("Draws templates, models and scenes to a PNG file.", "preview");
-  commandLine.add_option("subjects", request.patterns, "Paths, such as 'Props/*', 'model:Tree' or 'scene:Title'")->required();
+  commandLine.add_option("subjects", request.patterns, "Paths, such as 'Props/*', 'model:Tree' or 'scene:Title'")
+      ->required();
   commandLine.add_option("-o,--output", request.output, "The file to write")->capture_default_str();
   commandLine.add_option("--assets", request.assets, "The baked assets");
   commandLine.add_option("--view", request.views, "One picture from each, with commas between")

@@ -26,7 +26,8 @@ Bounds Extent(const SceneObject& stage, const Quaternion& cameraRotation) {
 
 void PlayClip(const SceneObject& stage, const std::string& clip) {
   bool found = false;
-  for (const Ref<ClipAnimation>& animation : stage.GetComponentsInChildren<ClipAnimation>()) found |= animation->Play(clip);
+  for (const Ref<ClipAnimation>& animation : stage.GetComponentsInChildren<ClipAnimation>())
+    found |= animation->Play(clip);
   if (!found) Log::Warning("{0} has no clip \"{1}\".", stage.name(), clip);
 }
 
@@ -60,8 +61,10 @@ std::vector<std::shared_ptr<Texture>> Studio::Shoot(const Subject& subject) {
 
 SceneObject& Studio::Place(const Subject& subject) const {
   SceneObject& stage = SceneObject::Create(subject.path);
-  if (subject.kind == Subject::Kind::Template) SceneObject::Instantiate(*Templates::Find(subject.path), stage.transform());
-  if (subject.kind == Subject::Kind::Model) stage.AddComponent<MeshRenderer>().SetModel(Resources::Find<Model>(subject.path));
+  if (subject.kind == Subject::Kind::Template)
+    SceneObject::Instantiate(*Templates::Find(subject.path), stage.transform());
+  if (subject.kind == Subject::Kind::Model)
+    stage.AddComponent<MeshRenderer>().SetModel(Resources::Find<Model>(subject.path));
   return stage;
 }
 
@@ -75,7 +78,8 @@ Camera& Studio::AddCamera(SceneObject& stage, Vector2 view) const {
   camera.order = 1000;
   camera.backgroundColor = setup_.background;
   camera.orthographic = true;
-  camera.orthographicSize = (setup_.height > 0 ? setup_.height : std::max(box.size().y, box.size().x / camera.aspect()) * margin) / 2;
+  camera.orthographicSize =
+      (setup_.height > 0 ? setup_.height : std::max(box.size().y, box.size().x / camera.aspect()) * margin) / 2;
   camera.farClip = box.size().z + 50;
   camera.nearClip = -camera.farClip;
   camera.transform().setRotation(rotation);

@@ -13,7 +13,8 @@ std::vector<Subject> FindSubjects(const std::string& pattern) {
     const std::string name = ToLower(kind.name);
     const std::string wanted = pattern.starts_with(name + ':') ? pattern.substr(name.size() + 1) : pattern;
     for (const std::string& path : Resources::List(name + 's', ".json")) {
-      if (fnmatch(wanted.c_str(), path.c_str(), 0) == 0) subjects.push_back({static_cast<Subject::Kind>(kind.value), path});
+      if (fnmatch(wanted.c_str(), path.c_str(), 0) == 0)
+        subjects.push_back({static_cast<Subject::Kind>(kind.value), path});
     }
     if (!subjects.empty()) return subjects;
   }
