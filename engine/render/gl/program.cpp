@@ -33,10 +33,16 @@ vec3 Light() {
   return size > 0.0 ? (kAlong * (along * along) + kAgainst * (against * against)) / size : vec3(1.0);
 }
 
+// Shadow takes more from a colour's weak channels, so that orange darkens to a richer orange and not to mud.
+vec3 Shaded(vec3 base) {
+  vec3 weakness = 1.0 - base / max(max(base.r, base.g), max(base.b, 0.001));
+  return base * (1.0 - (1.0 - Light()) * (0.85 + weakness));
+}
+
 void main() {
   gl_Position = worldToClip * vec4(position * mat3x4(row0, row1, row2), 1.0);
   shade = color * tint;
-  if (lit) shade.rgb *= Light();
+  if (lit) shade.rgb = Shaded(shade.rgb);
 #if TEXTURED
   at = uv;
 #endif
