@@ -83,7 +83,7 @@ void DesktopHost::OnKey(const SDL_Event& event, std::vector<HostEvent>& events) 
   // SDL lets go of every key just before it reports the loss of focus, which is to cancel this finger instead.
   if (isDown) {
     Press(kSpaceBar, middle, events);
-  } else if (SDL_GetKeyboardFocus()) {
+  } else if (SDL_GetKeyboardFocus() || !SDL_HasEvent(SDL_WINDOWEVENT)) {
     fingers_.Lift(kSpaceBar, middle, events);
   }
 }
