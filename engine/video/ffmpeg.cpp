@@ -1,0 +1,46 @@
+#include "engine/video/ffmpeg.h"
+
+#include <dlfcn.h>
+
+#include <optional>
+
+#include "engine/core/log.h"
+
+namespace Engine {
+namespace {
+
+// The versions whose headers this was built with. The first also brings in libavcodec and libavutil.
+constexpr const char* kFormatLibrary = "libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR);
+constexpr const char* kScaleLibrary = "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR);
+
+template <class Function>
+bool Find(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  return function != nullptr;
+}
+
+std::optional<FFmpeg> Open() {
+  void* const format = dlopen(kFormatLibrary, RTLD_LAZY);
+  void* const scale = dlopen(kScaleLibrary, RTLD_LAZY);
+  FFmpeg av;
+  bool isWhole = format && scale;
+#define ENGINE_FIND(name) isWhole = isWhole && (Find(format, #name, av.name) || Find(scale, #name, av.name));
+  ENGINE_FFMPEG_FUNCTIONS(ENGINE_FIND)
+#undef ENGINE_FIND
+
+  if (!isWhole) {
+    Log::Warning("No video will play until {0} and {1} are installed.", kFormatLibrary, kScaleLibrary);
+    return std::nullopt;
+  }
+  av.av_log_set_level(AV_LOG_QUIET);
+  return av;
+}
+
+}  // namespace
+
+const FFmpeg* FFmpeg::Load() {
+  static const std::optional<FFmpeg> av = Open();
+  return av ? &*av : nullptr;
+}
+
+}  // namespace Engine

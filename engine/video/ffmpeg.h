@@ -1,0 +1,49 @@
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#define ENGINE_FFMPEG_FUNCTIONS(X)  \
+  X(av_dict_free)                   \
+  X(av_dict_set)                    \
+  X(av_find_best_stream)            \
+  X(av_find_input_format)           \
+  X(av_frame_alloc)                 \
+  X(av_frame_free)                  \
+  X(av_frame_unref)                 \
+  X(av_log_set_level)               \
+  X(av_packet_alloc)                \
+  X(av_packet_free)                 \
+  X(av_packet_unref)                \
+  X(av_read_frame)                  \
+  X(av_seek_frame)                  \
+  X(avcodec_alloc_context3)         \
+  X(avcodec_flush_buffers)          \
+  X(avcodec_free_context)           \
+  X(avcodec_open2)                  \
+  X(avcodec_parameters_to_context)  \
+  X(avcodec_receive_frame)          \
+  X(avcodec_send_packet)            \
+  X(avformat_close_input)           \
+  X(avformat_open_input)            \
+  X(sws_freeContext)                \
+  X(sws_getCachedContext)           \
+  X(sws_scale_frame)
+
+namespace Engine {
+
+// The functions of FFmpeg that the engine calls. Its libraries bring more than a hundred others with them, which would
+// slow every launch and weigh on every session for the sake of a rare clip, so they are opened on first use.
+struct FFmpeg {
+  // Null, with one warning, when the libraries are not installed. Any thread may ask.
+  static const FFmpeg* Load();
+
+#define ENGINE_DECLARE(name) decltype(&::name) name = nullptr;
+  ENGINE_FFMPEG_FUNCTIONS(ENGINE_DECLARE)
+#undef ENGINE_DECLARE
+};
+
+}  // namespace Engine
