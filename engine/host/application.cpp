@@ -10,6 +10,7 @@
 #include "engine/host/input.h"
 #include "engine/physics/body_2d.h"
 #include "engine/physics/triggers.h"
+#include "engine/net/http_worker.h"
 #include "engine/render/graphics.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/scene.h"
@@ -51,6 +52,7 @@ Application::~Application() {
   Scene::Shutdown();
   Routines::Clear();
   Tweens::Clear();
+  HttpWorker::Shutdown();
   Mixer::Clear(host_.audio());
   Resources::Reset({});
   Graphics::Shutdown();

@@ -3,15 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/signal.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
 
 class Texture;
 class VideoDecoder;
+struct VideoPicture;
 
-// Plays the pictures of a local MP4 file into a texture, in unscaled time. A UITexture on the same object shows them.
+// Plays the pictures of a local MP4 file into a texture, in unscaled time. A TextureImage on the same object shows them.
 // A file that is no video plays nothing. Disabling the player stops it.
 class VideoPlayer : public Behaviour {
  public:
@@ -37,13 +37,14 @@ class VideoPlayer : public Behaviour {
   // Pictures shown since the start, through all loops.
   int64_t picturesShown() const { return picturesShown_; }
 
-  bool isLooping = true;
+  bool isLooping = true;  // as it stands when the clip starts
 
  private:
   void Update() override;
   void OnDisable() override { Stop(); }
 
-  void Present(const struct VideoPicture& picture);
+  void Present(const VideoPicture& picture);
+  void SetTexture(std::shared_ptr<Texture> texture);
 
   std::string url_;
   std::unique_ptr<VideoDecoder> decoder_;

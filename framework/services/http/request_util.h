@@ -9,7 +9,7 @@
 #include "framework/services/http/byte_download.h"
 
 namespace Engine {
-class UITexture;
+class TextureImage;
 }
 
 namespace Orvane {
@@ -21,7 +21,7 @@ class RequestUtil {
   using Form = std::optional<Engine::HttpForm>;
   using JsonCallback = Engine::Callback<const nlohmann::json*>;
   using TextCallback = Engine::Callback<const std::string*>;
-  using TextureWidget = Engine::Ref<Engine::UITexture>;
+  using TextureWidget = Engine::Ref<Engine::TextureImage>;
 
   // A file in the folder `path`, by default the data folder, named by the MD5 of `url`.
   static std::string GetCacheFilepath(const std::string& url, const std::string& path = {});
