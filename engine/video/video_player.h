@@ -11,8 +11,8 @@ class Texture;
 class VideoDecoder;
 struct VideoPicture;
 
-// Plays the pictures of a local MP4 file into a texture, in unscaled time. A TextureImage on the same object shows them.
-// A file that is no video plays nothing. Disabling the player stops it.
+// Plays the pictures of a local MP4 file into a texture, in unscaled time. A TextureImage on the same object shows
+// them. A file that is no video plays nothing. Disabling the player stops it.
 class VideoPlayer : public Behaviour {
  public:
   static void Describe(Fields<VideoPlayer>& fields);

@@ -40,7 +40,8 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
 void LocalGameServices::Report(FunctionRef<bool()> record, const Callback<bool>& onResult) {
   ++reportCount;
   if (reports == Reports::Throw) throw std::runtime_error("The game services cannot be reached.");
-  answers.Post(Owner::Process(), std::bind_front(onResult, isAuthenticated_ && reports == Reports::Succeed && record()));
+  answers.Post(Owner::Process(),
+               std::bind_front(onResult, isAuthenticated_ && reports == Reports::Succeed && record()));
 }
 
 void LocalGameServices::LoadAchievements(Callback<const std::vector<AchievementProgress>&> onLoaded) {
@@ -64,7 +65,8 @@ void LocalGameServices::LoadUsers(std::vector<std::string> userIds,
 
 void LocalGameServices::LoadScores(const std::string& leaderboardId,
                                    Callback<const std::vector<LeaderboardScore>&> onLoaded) {
-  Answer(onLoaded, BeginLoad() ? Ranking(leaderboardId, Leaderboard::UserScope::Global) : std::vector<LeaderboardScore>());
+  Answer(onLoaded,
+         BeginLoad() ? Ranking(leaderboardId, Leaderboard::UserScope::Global) : std::vector<LeaderboardScore>());
 }
 
 // Every time scope is all time here.
@@ -95,7 +97,7 @@ std::vector<LeaderboardScore> LocalGameServices::Ranking(const std::string& lead
     if (scope == Leaderboard::UserScope::Global || profile.isFriend) ranking.push_back({profile.id, 0, score});
   }
   std::ranges::stable_sort(ranking, std::greater(), &LeaderboardScore::value);
-  for (int rank = 1; LeaderboardScore& score : ranking) score.rank = rank++;
+  for (int rank = 1; LeaderboardScore & score : ranking) score.rank = rank++;
   return ranking;
 }
 

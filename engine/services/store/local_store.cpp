@@ -45,14 +45,16 @@ void LocalStore::Stock(const StoreConfiguration& configuration) {
 
 void LocalStore::Report(const std::string& productId) {
   Tell([this, productId](StoreListener& told) {
-    if (told.ProcessPurchase(FindProduct(productId)) == StoreListener::Processing::Pending) pending.push_back(productId);
+    if (told.ProcessPurchase(FindProduct(productId)) == StoreListener::Processing::Pending)
+      pending.push_back(productId);
   });
 }
 
 void LocalStore::InitiatePurchase(const StoreProduct& product) {
   if (throwsOnPurchase) throw std::runtime_error("The store cannot be reached.");
   if (purchaseFailure) {
-    return Tell([product, failure = *purchaseFailure](StoreListener& told) { told.OnPurchaseFailed(product, failure); });
+    return Tell(
+        [product, failure = *purchaseFailure](StoreListener& told) { told.OnPurchaseFailed(product, failure); });
   }
   const bool isKept = types_[product.id] != ProductType::Consumable;
   if (isKept && std::ranges::find(owned, product.id) == owned.end()) owned.push_back(product.id);

@@ -46,8 +46,9 @@ std::vector<int> AchieveControl::SelectHashes(std::string_view operation, std::s
   if (!matchAll) return GetAvailableHashes(category, action, name);
   const int hash = MakeAchieveItemHash(category, action, name);
   if (AchieveItems::instance().IsExistsHash(hash)) return {hash};
-  Engine::Log::Error("[ORVANE::AchieveControl] {0}:: hashes.Count={1} , category={2} , action={3} , name={4} , matchAll={5}",
-                     operation, 0, category, action, name, matchAll);
+  Engine::Log::Error(
+      "[ORVANE::AchieveControl] {0}:: hashes.Count={1} , category={2} , action={3} , name={4} , matchAll={5}",
+      operation, 0, category, action, name, matchAll);
   return {};
 }
 

@@ -44,7 +44,7 @@ class AdQueue : public Engine::Object {
   std::unique_ptr<Engine::FullScreenAd> ad_;
   std::deque<AdState> states_;
   Task task_, rewardTask_;
-  bool isEarned_ = false;  // the interstitial opened, or the video gave its reward
+  bool isEarned_ = false;                          // the interstitial opened, or the video gave its reward
   std::optional<Engine::Callback<bool>> onClose_;  // present while a request waits, even one that nobody listens to
 };
 

@@ -19,7 +19,8 @@ bool ByteDownload::keepWaiting() {
     state_ = State::Cancelled;
   } else if (!transfer_.keepWaiting()) {
     const HttpResponse& response = transfer_.response();
-    if (response.failed()) AnalyticControl::RecordCustomException(std::to_string(response.status), failureReason_, url_);
+    if (response.failed())
+      AnalyticControl::RecordCustomException(std::to_string(response.status), failureReason_, url_);
     state_ = State::Ended;
   }
   return state_ == State::Running;

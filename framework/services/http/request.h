@@ -61,7 +61,9 @@ class Request : public Engine::Behaviour {
   // through a Ref, with Retry.
   Request& SetRetryConfirmCallback(Engine::Callback<Request&> ask) { return Set(onRetryConfirm_, std::move(ask)); }
   Request& SetFailureCallback(Engine::Callback<HttpError> onFailure) { return Set(onFailure_, std::move(onFailure)); }
-  Request& SetSuccessCallback(Engine::Callback<const Answer&> onSuccess) { return Set(onSuccess_, std::move(onSuccess)); }
+  Request& SetSuccessCallback(Engine::Callback<const Answer&> onSuccess) {
+    return Set(onSuccess_, std::move(onSuccess));
+  }
 
   // Another attempt, or the final failure. It does nothing unless the question is open.
   void Retry(bool forceRetry);

@@ -93,7 +93,8 @@ void IAPControl::OnPurchaseFailed(const StoreProduct& product, PurchaseFailure f
   report.AddField("uid", PlatformUtil::GetUniqueIdentifier())
       .AddField("pid", product.storeSpecificId)
       .AddField("reason", EnumName(failureReason));
-  RequestUtil::Api(settings.GetReportErrorUri(), report, settings.GetHeaders(), settings.UseSecureConnect(), {this, end});
+  RequestUtil::Api(settings.GetReportErrorUri(), report, settings.GetHeaders(), settings.UseSecureConnect(),
+                   {this, end});
 }
 
 bool IAPControl::IsPurchasing(const std::string& id) const {

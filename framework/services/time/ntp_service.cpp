@@ -89,7 +89,8 @@ void NTPService::Clear() {
 
 NTPService::LocalTime NTPService::now() const {
   const chrono::duration<double> sinceAnswer(Time::realtimeSinceStartup() - receivedTime_);
-  const DateTime utc = isFetched_ ? ntpDateTime_ + chrono::round<chrono::microseconds>(sinceAnswer) : TimeUtil::UtcNow();
+  const DateTime utc =
+      isFetched_ ? ntpDateTime_ + chrono::round<chrono::microseconds>(sinceAnswer) : TimeUtil::UtcNow();
   return LocalTime(utc.time_since_epoch() + chrono::minutes(Application::host().device().utcOffsetMinutes));
 }
 
