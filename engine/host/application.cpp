@@ -18,6 +18,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/tween/shakes.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_system.h"
 
 namespace Engine {
 namespace {
@@ -51,6 +52,7 @@ Application::~Application() {
   Scene::ReportQuit();
   Scene::Shutdown();
   Routines::Clear();
+  UiSystem::Clear();
   Tweens::Clear();
   HttpWorker::Shutdown();
   Mixer::Clear(host_.audio());
@@ -89,6 +91,7 @@ void Application::HandleEvents() {
 void Application::SetPaused(bool paused) {
   paused_ = paused;
   Time::SkipTo(host_.realTime());
+  if (paused) UiSystem::Pause();
   Scene::ReportPause(paused);
   Preferences::Commit();
   Mixer::SetSuspended(host_.audio(), paused);
@@ -96,6 +99,7 @@ void Application::SetPaused(bool paused) {
 
 void Application::Simulate() {
   Shakes::Undo();
+  UiSystem::BeginFrame();
   Behaviour::RunPhase(Behaviour::Phase::Start);
   while (Time::TakeFixedStep()) {
     Behaviour::RunPhase(Behaviour::Phase::FixedUpdate);
@@ -110,6 +114,7 @@ void Application::Simulate() {
   Triggers::Update();
   Behaviour::RunPhase(Behaviour::Phase::LateUpdate);
   ParticleSystem::AdvanceAll();
+  UiSystem::FinishUpdate();
   Shakes::Apply();
   Mixer::Update(host_.audio());
 }

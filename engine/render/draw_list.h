@@ -23,7 +23,7 @@ struct DrawItem {
   const Texture* texture = nullptr;  // in place of the material's
   std::optional<int> renderQueue;    // likewise
   int sortingOrder = 0;
-  std::optional<Rect> clip;  // in the mesh's XY plane; it stays upright on the screen
+  std::optional<Rect> clip;  // in the world's XY plane; it stays upright on the screen
   const PropertyBlock* properties = nullptr;
 };
 

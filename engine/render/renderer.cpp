@@ -23,12 +23,14 @@ DrawItem Renderer::ItemFor(const Mesh& mesh, const Matrix4& localToWorld) {
           .material = sharedMaterial().get(),
           .localToWorld = localToWorld,
           .color = color,
+          .renderQueue = isStaged() ? std::optional(staging.renderQueue) : std::nullopt,
           .sortingOrder = sortingOrder,
+          .clip = isStaged() ? staging.clip : std::nullopt,
           .properties = properties.empty() ? nullptr : &properties};
 }
 
 void Renderer::Submit(DrawList& list) {
-  if (list.Sees(sceneObject().layer())) Draw(list);
+  if (list.Sees(sceneObject().layer()) && (staging.isShown || !isStaged())) Draw(list);
 }
 
 }  // namespace Engine

@@ -17,6 +17,15 @@ class Renderer : public Behaviour, public DrawSource {
   // A copy for this renderer alone, made on first use, which then is its shared material.
   Material& material();
 
+  // How the interface shows a renderer among its widgets. It holds for as long as the renderer is beneath the stage.
+  struct Staging {
+    Ref<Transform> stage;
+    bool isShown = true;
+    int renderQueue = 0;
+    std::optional<Rect> clip;
+  };
+  Staging staging;
+
   Color color;  // a tint that, unlike a material's, still lets copies be drawn in one call
   int sortingOrder = 0;
   PropertyBlock properties;
@@ -33,6 +42,7 @@ class Renderer : public Behaviour, public DrawSource {
 
  private:
   void Submit(DrawList& list) final;
+  bool isStaged() const { return staging.stage && transform().IsChildOf(*staging.stage); }
 
   std::shared_ptr<Material> material_;
   std::weak_ptr<Material> ownCopy_;

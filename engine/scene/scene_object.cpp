@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/parent_listener.h"
+
 namespace Engine {
 namespace {
 
@@ -224,7 +226,9 @@ void SceneObject::MoveUnder(SceneObject& parent) {
   parent_ = &parent;
   transform_.MarkStale();
   // What has woken must hear of its end, even when it joins something whose callbacks have already run.
+  const bool wasActive = activeInHierarchy_;
   parent.isEnding_ ? DestroyImmediate() : UpdateActivity();
+  if (wasActive && activeInHierarchy_) Broadcast(&ParentListener::OnReparented);
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {

@@ -54,7 +54,7 @@ void UploadPixels(const Texture& texture, const PixelRect& area) {
 PixelRect OpenArea(const Device::View& view, const DrawItem& item) {
   if (!item.clip) return view.visible;
   const auto toPixels = [&](float x, float y) {
-    const Vector4 clip = view.worldToClip * (item.localToWorld * Vector4(x, y, 0, 1));
+    const Vector4 clip = view.worldToClip * Vector4(x, y, 0, 1);
     const Vector2 at = glm::clamp(Vector2(clip) / clip.w * 0.5f + 0.5f, 0.f, 1.f);
     return glm::ivec2(view.viewport.x + RoundToInt(at.x * view.viewport.width),
                       view.viewport.y + RoundToInt(at.y * view.viewport.height));

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "engine/scene/callback_list.h"
+#include "engine/tween/ease.h"
 
 namespace Engine {
-
-enum class Ease;
 
 // Moves a factor between 0 and 1 while it is enabled, and has a subclass show it. Played once, it disables itself at
 // the end and then fires `onFinished`.
 class ValueAnimator : public Behaviour {
  public:
   enum class Style { Once, Loop, PingPong };
-
-  ValueAnimator();
 
   static void Describe(Fields<ValueAnimator>& fields);
 
@@ -45,7 +42,7 @@ class ValueAnimator : public Behaviour {
   virtual void SetEndToCurrentValue() {}
 
   Style style = Style::Once;
-  Ease ease;           // linear unless set
+  Ease ease = Ease::Linear;
   float duration = 1;  // seconds
   float delay = 0;     // seconds before it plays forward
   bool ignoreTimeScale = true;

@@ -44,6 +44,7 @@ class Button : public Control, public PointerListener {
   State RestingState() const { return isEnabled() ? State::Normal : State::Disabled; }
   void ChangeState(State state);
   void ShowSprite();
+  void ShowState(Area& look, bool springs);
   void ShowPressed(float amount);
   Routine SpringBack();
 
@@ -58,6 +59,7 @@ class Button : public Control, public PointerListener {
   bool isInitialized_ = false;
   std::string normalSprite_;
   Color defaultColor_;
+  RoutineHandle spring_;
 };
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 namespace Engine {
 
 // Shows a value from 0 to 1 by how much of its foreground there is. The foreground is authored at its full size; a
-// filled image is filled, and any other widget is resized.
+// filled image is filled, and any other widget is drawn shorter.
 class ProgressBar : public Control {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -20,7 +20,7 @@ class ProgressBar : public Control {
 
   Ref<Widget> foreground;
   Ref<Widget> background;  // the widget on the bar's own object unless data names another
-  Ref<Transform> thumb;    // optional; a sibling of the foreground that rides on its end
+  Ref<Transform> thumb;    // optional; rides on the foreground's end
   Direction direction = Direction::LeftToRight;
   CallbackList onChange;
 
@@ -32,15 +32,14 @@ class ProgressBar : public Control {
   // Makes the foreground cover that part of its full length.
   void ShowSpan(float from, float to);
   // How far along the full length a screen point lies; unclamped.
-  float FractionAt(Vector2 screenPoint);
+  float FractionAt(Vector2 screenPoint) const;
 
  private:
   int axis() const { return direction >= Direction::BottomToTop ? 1 : 0; }
   bool isReversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
-  const Rect& track();
+  void PlaceThumb(float fraction);
 
   float value_ = 1;
-  std::optional<Rect> track_;  // the full foreground, in its parent's space
 };
 
 }  // namespace Engine

@@ -8,4 +8,7 @@ namespace Engine {
 // the default layer takes the parent's.
 SceneObject& AddUiChild(SceneObject& parent, const SceneObject& original);
 
+// Moves whatever is on the default layer, of the object and its descendants, to that one.
+void AdoptLayer(SceneObject& top, int layer);
+
 }  // namespace Engine

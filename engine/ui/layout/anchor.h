@@ -13,6 +13,14 @@ Vector2 FractionOf(Pivot pivot);
 Vector2 PointOf(const Rect& rect, Vector2 fraction);
 inline Vector2 CenterOf(const Rect& rect) { return PointOf(rect, Vector2(0.5f)); }
 
+// The least rectangle around both.
+Rect Enclosing(const Rect& a, const Rect& b);
+// Of no size when they lie apart.
+Rect Intersection(const Rect& a, const Rect& b);
+inline bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
 // What an area holds on to in the one above it: a point, or two or four of its sides.
 enum class Anchor {
   TopLeft,

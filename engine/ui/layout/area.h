@@ -38,6 +38,7 @@ class Area : public Behaviour, public ParentListener {
   // In pixels from the screen's bottom left.
   Vector2 screenCenter() const;
 
+  Anchor anchor() const { return anchor_; }
   bool isAnchored() const { return anchor_ != Anchor::None; }
   // The offset becomes zero. Negative margins overhang.
   void SetAnchor(Anchor anchor, const Margins& margin = {});
@@ -83,8 +84,6 @@ class Area : public Behaviour, public ParentListener {
   Vector2 touchOffset;
 
  protected:
-  explicit Area(Anchor anchor = Anchor::None) : anchor_(anchor) {}
-
   void Wake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -104,12 +103,15 @@ class Area : public Behaviour, public ParentListener {
   void OnReparented() override;
   void Link();
   void Unlink();
-  void LayOut();
+  void LayOutIn(const Area* above);
+  void LayOutBeneath();
   void SpreadLook();
+  void MarkOrderChanged();
+  Area* FindAbove(bool mustBeLinked) const;
 
   Vector2 size_;
   Pivot pivot_ = Pivot::Center;
-  Anchor anchor_;
+  Anchor anchor_ = Anchor::None;
   Margins margin_;
   Vector2 anchorShift_;
   int depth_ = 0;
@@ -118,6 +120,7 @@ class Area : public Behaviour, public ParentListener {
   bool deaf_ = false;
 
   // Only enabled areas are linked, and each unlinks itself when disabled.
+  bool isLinked_ = false;
   Area* above_ = nullptr;
   std::vector<Area*> beneath_;
   Panel* panel_ = nullptr;

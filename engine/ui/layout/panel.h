@@ -51,13 +51,16 @@ class Panel : public Area {
   friend class Area;
   friend class UiRoot;
 
-  void MarkOrderChanged() { isOrdered_ = false; }
+  void Gather(SceneObject& object);
+  // Brings the batches up to date.
+  void Prepare();
   // Takes one render queue for each call, from `queue` on.
   void Draw(DrawList& list, int& queue);
 
   Vector2 clipOffset_;
   std::vector<Area*> members_;
   bool isOrdered_ = false;
+  bool areBatchesOrdered_ = false;
   std::unique_ptr<PanelBatches> batches_;
 };
 

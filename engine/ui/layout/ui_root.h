@@ -50,7 +50,7 @@ class UiRoot : public Panel, private DrawSource {
 
   void Submit(DrawList& list) override;
   void FitToScreen();
-  void MakeCamera();
+  void SetUp();
 
   Ref<Camera> camera_;
   std::vector<Panel*> panels_;

@@ -14,6 +14,9 @@ class CenterOnChild : public Behaviour {
   // On the child nearest to where the scroll view would have come to rest.
   void Recenter();
 
+  // The box around the children's positions, in the scroll view's space.
+  Rect reach() const;
+
   Ref<SceneObject> centeredObject() const { return centered_; }
 
   float springStrength = 10;
@@ -24,6 +27,9 @@ class CenterOnChild : public Behaviour {
   void Start() override;
 
  private:
+  // Visits each child that may be centred, with its position in the scroll view's space.
+  void ForEachCandidate(FunctionRef<void(Transform&, Vector2)> visit) const;
+
   Ref<SceneObject> centered_;
 };
 

@@ -50,7 +50,10 @@ class ScrollView : public Behaviour, public DragFollower {
  private:
   void LateUpdate() override;
   void Coast(float seconds);
+  void ComeToRest();
+  Vector2 Along(float distance) const { return canMoveHorizontally() ? Vector2(distance, 0) : Vector2(0, distance); }
 
+  bool isHeld_ = false;
   bool isDragging_ = false;
   float pulled_ = 0;    // in this frame
   float velocity_ = 0;  // units a second
@@ -62,7 +65,7 @@ class ScrollDragArea : public Behaviour, public DragFollower, public PointerList
   static void Describe(Fields<ScrollDragArea>& fields) { fields.Add("scrollView", &ScrollDragArea::scrollView); }
 
   bool Grab() override { return scrollView && scrollView->Grab(); }
-  void Pull(Vector2 pixels) override { scrollView->Pull(pixels); }
+  void Pull(Vector2 pixels) override;
   void LetGo() override;
 
   Ref<ScrollView> scrollView;

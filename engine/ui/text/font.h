@@ -3,10 +3,14 @@
 #include <memory>
 
 #include "engine/core/resources.h"
+#include "engine/ui/text/typeface.h"
 
 namespace Engine {
 
-class Typeface;
+// Chinese and Japanese script with its punctuation, where a line may break between any two characters.
+constexpr bool IsIdeograph(char32_t character) {
+  return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFF60);
+}
 
 // What a label is written in: "fonts/<name>.json". A reference font has only a replacement, which can be swapped while
 // labels use it.

@@ -41,6 +41,7 @@ class Label : public Widget {
  protected:
   void Wake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnResized() override;
   void BeforeDraw() override;
   void OnFill(Quads& quads) override;
@@ -49,7 +50,10 @@ class Label : public Widget {
  private:
   struct Pass;
 
+  bool sizesItself() const { return overflow_ == Overflow::ResizeFreely || overflow_ == Overflow::ResizeHeight; }
   void MarkTextChanged();
+  void BreakLines();
+  float AlignmentFraction() const;
   void ShrinkToFit();
   size_t LinesThatFit() const;
   void FillPass(Quads& quads, const Pass& pass) const;
@@ -67,6 +71,7 @@ class Label : public Widget {
   Vector2 shadow_;  // its offset
   std::optional<Color> shadowColor_;
 
+  RosterSeat seat_;
   TextLayout layout_;
   bool isLaidOut_ = false;
   uint32_t laidOutFor_ = 0;  // the generations of fonts and language

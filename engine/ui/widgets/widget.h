@@ -28,15 +28,21 @@ class Widget : public Area {
   const Color& color() const { return color_; }
   void setColor(const Color& color);
 
+  // The part of the rectangle that is drawn, in fractions of it; a bar shows its value with this.
+  void setDrawnPart(const Rect& fractions);
+  Rect drawingRect() const;
+
   // The geometry is filled again before it is next drawn.
   void MarkAsChanged() { isFilled_ = false; }
 
   // That of the call in which the widget was last drawn; nothing before then.
-  std::optional<int> renderQueue() const;
+  std::optional<int> renderQueue() const { return renderQueue_; }
 
  protected:
   // What the quads are drawn with. Without a texture they are plain colour; solid ones may skip blending.
   struct Surface {
+    bool operator==(const Surface&) const = default;
+
     const Texture* texture = nullptr;
     bool isSolid = false;
   };
@@ -61,6 +67,7 @@ class Widget : public Area {
   void Place();
 
   Color color_;
+  Rect drawnPart_{0, 0, 1, 1};
   Quads quads_;
   bool isFilled_ = false;
 
@@ -69,7 +76,7 @@ class Widget : public Area {
   Rect worldBounds_;
   Surface drawnWith_;
   uint32_t placedVersion_ = 0;
-  int batch_ = -1;
+  std::optional<int> renderQueue_;
 };
 
 }  // namespace Engine
