@@ -1,18 +1,10 @@
 #pragma once
 
+#include "engine/animation/animated_field_listener.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
-
-// For a behaviour that must know when a clip has written to one of its declared fields.
-class AnimatedFieldListener {
- public:
-  virtual void OnFieldAnimated() = 0;
-
- protected:
-  ~AnimatedFieldListener() = default;
-};
 
 // Poses an object and its descendants by clips, one at a time. It finds what each track drives once, and takes the
 // values that it finds there as the rest pose.

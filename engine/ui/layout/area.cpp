@@ -72,6 +72,13 @@ void Area::SetAnchor(Anchor anchor, const Margins& margin) {
   LayOutIn(FindAbove(false));
 }
 
+void Area::OnFieldAnimated() {
+  alpha_ = Clamp01(alpha_);
+  size_ = glm::max(size_, Vector2(0));
+  LayOutBeneath();
+  SpreadLook();
+}
+
 void Area::setAlpha(float alpha) {
   if (std::exchange(alpha_, Clamp01(alpha)) != Clamp01(alpha)) SpreadLook();
 }

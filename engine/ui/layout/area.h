@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/animation/animated_field_listener.h"
 #include "engine/scene/parent_listener.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout/anchor.h"
@@ -16,7 +17,7 @@ class UiRoot;
 //
 // An anchor adds a shift to the object's local position and leaves the rest of it, the offset, to whoever moves the
 // object. Layout happens when a size changes, never by the frame.
-class Area : public Behaviour, public ParentListener {
+class Area : public Behaviour, public ParentListener, public AnimatedFieldListener {
  public:
   static void Describe(Fields<Area>& fields);
 
@@ -101,6 +102,7 @@ class Area : public Behaviour, public ParentListener {
   friend class Panel;
 
   void OnReparented() override;
+  void OnFieldAnimated() override;
   void Link();
   void Unlink();
   void LayOutIn(const Area* above);

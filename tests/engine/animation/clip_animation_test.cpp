@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/catalogue.h"
+#include "engine/ui/layout/area.h"
 #include "tests/support/engine_test.h"
 
 namespace Engine {
@@ -63,6 +64,13 @@ TEST_F(ClipAnimationTest, TracksDriveTransformsActivityAndFields) {
   Step(31);
   EXPECT_FALSE(animation.isPlaying());
   EXPECT_EQ(lamp->tint.a, 0);
+}
+
+TEST_F(ClipAnimationTest, AKeyedAlphaFadesTheWidgetsBeneath) {
+  const SceneObject& group = Spawn(R"({"children": [{"components": {"Image": {}}}],
+    "components": {"Widget": {}, "ClipAnimation": {"clip": {"tracks": {".": {"alpha": [[0, 1], [1, 0]]}}}}}})");
+  Step(15);
+  EXPECT_NEAR(group.transform().GetChild(0).GetComponent<Area>()->finalAlpha(), 0.75, 1e-3);
 }
 
 TEST_F(ClipAnimationTest, WrapModesDecideThePoseAndHowOftenEventsFire) {

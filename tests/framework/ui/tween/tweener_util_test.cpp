@@ -1,6 +1,9 @@
 #include "framework/ui/tween/tweener_util.h"
 
 #include "engine/core/time.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/widgets/image.h"
+#include "framework/ui/tween/tweener_extension.h"
 #include "tests/support/engine_test.h"
 
 namespace Orvane {
@@ -27,6 +30,15 @@ TEST_F(TweenerUtilTest, TheTimeScaleEasesDownAndBack) {
     EXPECT_TRUE(StepUntil([&] { return !tween; }));
     EXPECT_EQ(Time::timeScale(), scale);
   }
+}
+
+TEST_F(TweenerUtilTest, AWidgetTweenIsKilledByItsTarget) {
+  Image& image = SceneObject::Create("Image").AddComponent<Image>();
+  TweenerExtension::DOFade(image, 0, 1);
+  Step(30);
+  Tweens::KillAll(image);
+  Step(30);
+  EXPECT_NEAR(image.alpha(), 0.25, 1e-3);
 }
 
 }  // namespace
