@@ -12,8 +12,7 @@ class UIWrapLayoutExtend : public Engine::WrapLayout {
   bool firstTime() const { return firstTime_; }
 
   void WrapContent() override {
-    // A lone child has no other end to go to.
-    if (transform().childCount() > 1) WrapLayout::WrapContent();
+    WrapLayout::WrapContent();
     if (scrollView_) scrollView_->restrictWithinPanel = true;
   }
 };
