@@ -27,7 +27,8 @@ class UiTest : public EngineTest {
 
   // Loads a scene of these objects beneath a root called "UI".
   void LoadUi(std::string_view objects) {
-    LoadScene(R"({"objects": [{"name": "UI", "layer": "UI", "components": {"UiRoot": {}}, "children": [)" +
+    LoadScene(R"({"objects": [{"name": "UI", "layer": "UI", "components": {"UiRoot": {"background": "#000000"}},
+                               "children": [)" +
               std::string(objects) + "]}]}");
   }
 
