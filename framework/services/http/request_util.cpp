@@ -56,6 +56,25 @@ void Text_RequestAndMakeCache(const std::string& url, const std::string& filepat
   RequestManager::GetText(url, {Always<const std::string&>(onText), FailWith(callback)});
 }
 
+bool ShowImage(TextureWidget uiTexture, std::shared_ptr<Texture> image) {
+  if (!uiTexture || !image) return false;
+  uiTexture->setMainTexture(std::move(image));
+  return true;
+}
+
+void Texture_LoadCache(const std::string& filepath, TextureWidget uiTexture, const Callback<bool>& callback) {
+  callback(ShowImage(uiTexture, Texture::Decode(Files::Read(filepath).value_or(""))));
+}
+
+void Texture_RequestAndMakeCache(const std::string& url, const std::string& filepath, TextureWidget uiTexture,
+                                 const Callback<bool>& callback) {
+  const auto onImage = [filepath, uiTexture, callback](const std::shared_ptr<Texture>& image) {
+    if (!filepath.empty()) WriteCache(filepath, image->EncodePng());
+    callback(ShowImage(uiTexture, image));
+  };
+  RequestManager::GetTexture(url, {Always<const std::shared_ptr<Texture>&>(onImage), FailWith(callback)});
+}
+
 }  // namespace
 
 std::string RequestUtil::GetCacheFilepath(const std::string& url, const std::string& path) {
@@ -109,6 +128,18 @@ void RequestUtil::Text(const std::string& url, TextCallback callback) {
 void RequestUtil::Text(const std::string& url, const std::string& cacheFilepath, TextCallback callback) {
   if (const std::optional<std::string> file = FindFile(url, cacheFilepath)) return Text_LoadCache(*file, callback);
   Text_RequestAndMakeCache(url, cacheFilepath, callback);
+}
+
+void RequestUtil::Texture(const std::string& url, TextureWidget uiTexture, Callback<bool> callback) {
+  Texture(url, GetCacheFilepath(url), uiTexture, std::move(callback));
+}
+
+void RequestUtil::Texture(const std::string& url, const std::string& cacheFilepath, TextureWidget uiTexture,
+                          Callback<bool> callback) {
+  if (const std::optional<std::string> file = FindFile(url, cacheFilepath)) {
+    return Texture_LoadCache(*file, uiTexture, callback);
+  }
+  Texture_RequestAndMakeCache(url, cacheFilepath, uiTexture, callback);
 }
 
 }  // namespace Orvane

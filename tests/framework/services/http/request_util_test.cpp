@@ -76,6 +76,28 @@ TEST_F(RequestUtilTest, AFailedDownloadLeavesNoFileAndAnUnwritableCacheIsNoFailu
   EXPECT_EQ(texts.back(), "good");
 }
 
+TEST_F(RequestUtilTest, AnImageReachesItsWidgetFromTheServerAndThenFromTheCache) {
+  Texture picture(3, 2);
+  picture.SetPixel(2, 1, kWhite);
+  const std::string url = server.Serve("/image", {picture.EncodePng()}), broken = server.Serve("/broken", {"<html>"});
+  TextureImage& widget = SceneObject::Create("Image").AddComponent<TextureImage>();
+  Answers<bool> results;
+  for (size_t count = 1; count <= 2; ++count) {
+    widget.setMainTexture(nullptr);
+    RequestUtil::Texture(url, widget, results);
+    AwaitCount(results, count);
+    EXPECT_EQ(widget.mainTexture()->GetPixel(2, 1), kWhite);
+  }
+  EXPECT_EQ(server.received().size(), 1);
+
+  RequestUtil::Texture(broken, widget, results);
+  AwaitCount(results, 3);
+  EXPECT_FALSE(RequestUtil::IsCached(broken));
+  Files::Write(RequestUtil::GetCacheFilepath(url), "damaged");
+  RequestUtil::Texture(url, widget, results);
+  EXPECT_THAT(results, ElementsAre(true, true, false, false));
+}
+
 TEST_F(RequestUtilTest, ByteDownloadsReportFailuresButNotCancellations) {
   AnalyticControl::Init({{"API_KEY", "key"}});
   const std::string stalled = server.Serve("/stall", {.fault = Fault::Stalls});
