@@ -6,6 +6,7 @@
 #include "engine/render/registration.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/layers.h"
+#include "engine/services/registration.h"
 #include "engine/ui/registration.h"
 #include "engine/video/registration.h"
 
@@ -17,6 +18,7 @@ void RegisterEngineClasses() {
   RegisterAudioClasses();
   RegisterPhysicsClasses();
   RegisterRenderClasses();
+  RegisterStandInClasses();
   RegisterToolkitClasses();
   RegisterVideoClasses();
 }

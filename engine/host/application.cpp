@@ -14,6 +14,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/scene.h"
+#include "engine/services/social/records_screen.h"
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/shakes.h"
@@ -99,6 +100,7 @@ void Application::SetPaused(bool paused) {
 
 void Application::Simulate() {
   Shakes::Undo();
+  RecordsScreen::TakeInput();
   UiSystem::BeginFrame();
   Behaviour::RunPhase(Behaviour::Phase::Start);
   while (Time::TakeFixedStep()) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/host/application.h"
+#include "engine/services/social/records_screen.h"
 #include "engine/storage/files.h"
 
 namespace Engine {
@@ -101,8 +102,19 @@ std::vector<LeaderboardScore> LocalGameServices::Ranking(const std::string& lead
   return ranking;
 }
 
-void LocalGameServices::ShowLeaderboardScreen() { screen_ = Screen::Leaderboard; }
-void LocalGameServices::ShowAchievementsScreen() { screen_ = Screen::Achievements; }
+void LocalGameServices::ShowLeaderboardScreen() {
+  screen_ = Screen::Leaderboard;
+  screenObject_ = RecordsScreen::ShowScores(player.userName, records());
+}
+
+void LocalGameServices::ShowAchievementsScreen() {
+  screen_ = Screen::Achievements;
+  screenObject_ = RecordsScreen::ShowAchievements(player.userName, records());
+}
+
+LocalGameServices::Screen LocalGameServices::openScreen() const {
+  return screenObject_ && screenObject_->isOpen() ? screen_ : Screen::None;
+}
 
 PlayerRecords& LocalGameServices::records() {
   if (!records_) records_.emplace(Files::Join(Files::dataFolder(), kFileName));

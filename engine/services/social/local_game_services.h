@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class RecordsScreen;
+
 // The game services of a platform that has none: one local player, whose records lie in the data folder.
 class LocalGameServices : public GameServices {
  public:
@@ -41,7 +43,7 @@ class LocalGameServices : public GameServices {
   void ShowLeaderboardScreen() override;
   void ShowAchievementsScreen() override;
 
-  Screen openScreen() const { return screenObject_ ? screen_ : Screen::None; }
+  Screen openScreen() const;
 
   // How it behaves.
   LateAnswers answers;
@@ -69,7 +71,7 @@ class LocalGameServices : public GameServices {
   bool isAuthenticated_ = false;
   std::optional<PlayerRecords> records_;
   Screen screen_ = Screen::None;
-  Ref<Object> screenObject_;
+  Ref<RecordsScreen> screenObject_;
 };
 
 }  // namespace Engine
