@@ -35,6 +35,7 @@
 #include "framework/ui/screens/ui_navigation_controller.h"
 #include "framework/ui/screenshot/screen_shot_maker.h"
 #include "framework/ui/sound/sound_play_single.h"
+#include "framework/ui/sound/sound_play_ui.h"
 #include "framework/ui/sound/sound_volume_changer.h"
 #include "framework/ui/text/language_selector.h"
 #include "framework/ui/text/language_settings.h"
@@ -94,7 +95,7 @@ void RegisterUiClasses() {
                            Waypoints::PathRenderer, Waypoints::RandomWaypointRenderer, Waypoints::WaypointsMover,
                            Waypoints::Rigidbody2DMover>();
   Catalogue::AddComponents<MaterialCacheManager, ScreenShotMaker>();
-  Catalogue::AddComponents<SoundPlaySingle, SoundVolumeChanger, ShakeDetector>();
+  Catalogue::AddComponents<SoundPlaySingle, SoundPlayUI, SoundVolumeChanger, ShakeDetector>();
 }
 
 }  // namespace Orvane
