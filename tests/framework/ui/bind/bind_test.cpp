@@ -48,9 +48,12 @@ TEST_F(BindTest, ALabelShowsTheValueThroughItsFormatInTheCurrentLanguage) {
   Set(7);
   LoadUi(R"(
     {"name": "Bare", "components": {"Label": {}, "BindLabel": {"dataTypeKey": "CELL", "label": "."}}},
-    {"name": "Best", "components": {"Label": {}, "BindLabel": {"dataTypeKey": "CELL", "label": ".", "format": "@BEST"}}},
-    {"name": "Bars", "components": {"Label": {}, "BindLabel": {"dataTypeKey": "CELL", "label": ".", "format": "|{0}|"}}},
-    {"name": "Bad", "components": {"Label": {}, "BindLabel": {"dataTypeKey": "CELL", "label": ".", "format": "{1} {"}}})");
+    {"name": "Best", "components": {"Label": {},
+      "BindLabel": {"dataTypeKey": "CELL", "label": ".", "format": "@BEST"}}},
+    {"name": "Bars", "components": {"Label": {},
+      "BindLabel": {"dataTypeKey": "CELL", "label": ".", "format": "|{0}|"}}},
+    {"name": "Bad", "components": {"Label": {},
+      "BindLabel": {"dataTypeKey": "CELL", "label": ".", "format": "{1} {"}}})");
   EXPECT_EQ(TextOf("Best"), "Best 7");
   Set(8);
   Localization::setLanguage("de");

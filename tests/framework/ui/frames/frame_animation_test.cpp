@@ -98,7 +98,7 @@ TEST_F(FramesTest, AtlasAnimationsRunThroughSpritesByName) {
     {"name": "Ex", "components": {"Image": {}, "AtlasFrameAnimationEx":
       {"sprTarget": ".", "useFrameDuration": true, "frames": [{"frame": "Medal03"}, {"frame": "Medal01"}]}}},
     {"name": "Two", "components": {"Image": {},
-                                   "AtlasFrameAnimation2": {"prefix": "Medal", "framesPerSecond": 10, "loop": false}}})");
+      "AtlasFrameAnimation2": {"prefix": "Medal", "framesPerSecond": 10, "loop": false}}})");
   Get<AtlasFrameAnimation2>("Two").onComplete.Add(Owner::Process(), [this] { ++completions; });
   auto& animation = Get<AtlasFrameAnimationEx>("Ex");
   animation.setNamePrefix("Medal");

@@ -97,7 +97,8 @@ class ScreensTest : public UiTest {
      "children": [
       {"name": "Root", "components": {"Panel": {}, "FixtureScreen": {"autoHideTargets": ["btnPlay", "Secret"]}},
        "children": [{"name": "btnPlay", "components": {"Widget": {"size": 100}, "Button": {}}},
-                    {"name": "btnCorner", "position": [400, 800, 0], "components": {"Widget": {"size": 100}, "Button": {}}},
+                    {"name": "btnCorner", "position": [400, 800, 0],
+                     "components": {"Widget": {"size": 100}, "Button": {}}},
                     {"name": "Secret", "active": false}]},
       {"name": "Curtain", "active": false,
        "components": {"Panel": {"depth": 900}, "LoadingController": {"animMask": "Mask"}},
