@@ -3,6 +3,7 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(FLATC flatc REQUIRED)
 
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 egl freetype2 sqlite3 libcurl)
 pkg_check_modules(numbers REQUIRED IMPORTED_TARGET gmpxx)
