@@ -1,0 +1,133 @@
+#include "game/core/track/track_window.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/log.h"
+#include "framework/foundation/pools/object_pool.h"
+#include "framework/foundation/scene/template_util.h"
+#include "game/core/objects/map_block.h"
+
+using namespace Engine;
+using namespace Orvane;
+
+namespace {
+
+struct PoolSize {
+  std::string_view name;
+  int copies;
+};
+
+constexpr PoolSize kCommonPools[] = {
+    {"P_Hurdle_01", 5},     {"P_Hurdle_02", 5},     {"P_Hurdle_03", 5},     {"P_Item_Coin_01", 5},
+    {"P_Item_Speed_01", 5}, {"P_Item_Speed_02", 5}, {"P_Item_Speed_03", 5}, {"P_Sign_DoorL", 1},
+    {"P_Sign_DoorR", 1},    {"P_Sign_Jump", 1},     {"P_Sign_Turn", 20},    {"P_Sign_Wall", 10},
+};
+constexpr PoolSize kKitPools[] = {
+    {"!1:1", 20}, {"!1:2", 20}, {"!2:1", 20}, {"!2:2", 20}, {"!4:1", 20}, {"!3:1", 3},
+    {"!5:1", 3},  {"!6:1", 2},  {"!6:2", 2},  {"!6:3", 2},  {"!6:4", 2},  {"!6:5", 2},
+    {"!6:6", 2},  {"!6:7", 2},  {"!6:8", 2},  {"!6:9", 2},  {"!6:10", 2},
+};
+constexpr int kOtherPoolSize = 5;
+
+bool IsCube(const MapObjectInfo& info) { return info.type == MapObjectType::Road || info.type == MapObjectType::Block; }
+
+std::string UncoveredFaces(const Vector3& cube, const std::unordered_set<Vector3, TrackHash>& cubes) {
+  std::string faces;
+  if (!cubes.contains(cube + kUp)) faces += 'T';
+  if (!cubes.contains(cube + kRight)) faces += 'L';
+  if (!cubes.contains(cube - kForward)) faces += 'F';
+  return faces;
+}
+
+}  // namespace
+
+void TrackWindow::CreatePools(Transform& newParent) {
+  parent = newParent;
+  for (const auto& [name, copies] : kCommonPools) PoolOf(MapObjectInfo::GetCommonTemplateName(name), copies);
+  for (int worldId = 1; worldId <= 4; ++worldId) {
+    for (const auto& [code, copies] : kKitPools) PoolOf(MapObjectInfo::GetTemplateName(worldId, code), copies);
+  }
+}
+
+Ref<SceneObject> TrackWindow::PoolOf(const std::string& templateName, int copies) {
+  const auto [entry, isNew] = mapObjectPool.try_emplace(templateName);
+  if (!isNew) return entry->second;
+
+  const Ref<SceneObject> original = TemplateUtil::Load(templateName);
+  if (!original) return nullptr;
+  if (!original->GetComponent<MapObjectBase>()) {
+    Log::Error("{0} cannot stand on the track: give its root a MapObjectBase.", templateName);
+    return nullptr;
+  }
+  ObjectPool::CreatePool(original, copies);
+  return entry->second = original;
+}
+
+Ref<MapObjectBase> TrackWindow::CreateMapObject(const MapObjectInfo& info) {
+  const Ref<SceneObject> original = PoolOf(info.templateName, kOtherPoolSize);
+  if (!original) return nullptr;
+
+  const Ref<MapObjectBase> object = ObjectPool::Spawn(original, parent)->GetComponent<MapObjectBase>();
+  object->ApplyInfo(info);
+  const Placement placement{object, object->releaseCount()};
+  createdMapObject.emplace_back(info, placement);
+  createdMapObjectLookup.insert_or_assign(info, placement);
+  return object;
+}
+
+void TrackWindow::CreateLasting(const MapObjectInfo& info) {
+  usedObjectInfos.push_back(info);
+  CreateMapObject(info);
+}
+
+void TrackWindow::RecycleBehind(float limit) {
+  for (; !createdMapObject.empty(); createdMapObject.pop_front()) {
+    const auto& [info, placement] = createdMapObject.front();
+    if (placement.copy && info.pos.x < limit) return;
+
+    // An equal record, such as the second cube of a seam, may have taken the entry over.
+    const auto entry = createdMapObjectLookup.find(info);
+    if (entry != createdMapObjectLookup.end() && entry->second == placement) createdMapObjectLookup.erase(entry);
+    if (MapObjectBase* object = placement.object()) object->Release();
+  }
+}
+
+void TrackWindow::ForgetBehind(float limit) {
+  std::erase_if(usedObjectInfos, [limit](const MapObjectInfo& info) { return info.pos.x >= limit; });
+}
+
+void TrackWindow::BuildFromCheckPoint(const MapObjectInfo& checkPointInfo) {
+  const auto checkPoint = std::ranges::find(usedObjectInfos, checkPointInfo);
+  const auto first = checkPoint == usedObjectInfos.end() ? usedObjectInfos.begin() : checkPoint + 1;
+  std::for_each(first, usedObjectInfos.end(), [this](const MapObjectInfo& info) { Restore(info); });
+  RecomputeFaces();
+}
+
+// An obstacle that the runner broke has an entry but no object, and stays away.
+void TrackWindow::Restore(const MapObjectInfo& info) {
+  const auto entry = createdMapObjectLookup.find(info);
+  if (entry == createdMapObjectLookup.end() || !entry->second.copy) {
+    CreateMapObject(info);
+  } else if (MapObjectBase* object = entry->second.object()) {
+    object->ApplyInfo(info);
+  }
+}
+
+// The track may now begin at the checkpoint, which lays bare faces that were authored as covered.
+void TrackWindow::RecomputeFaces() const {
+  std::unordered_set<Vector3, TrackHash> cubes;
+  ForEachObject([&](MapObjectBase& object) {
+    if (IsCube(object.info())) cubes.insert(object.info().pos);
+  });
+  ForEachObject([&](MapObjectBase& object) {
+    auto* block = IsCube(object.info()) ? dynamic_cast<MapBlock*>(&object) : nullptr;
+    if (block) block->ApplySerializedData(UncoveredFaces(object.info().pos, cubes));
+  });
+}
+
+void TrackWindow::ForEachObject(FunctionRef<void(MapObjectBase&)> visit) const {
+  for (const auto& [info, placement] : createdMapObject) {
+    if (MapObjectBase* object = placement.object()) visit(*object);
+  }
+}
