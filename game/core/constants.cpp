@@ -77,30 +77,12 @@ uint32_t Constants::LAYER_MASK_ROAD() { return MaskOf("RoadAndCollider"); }
 uint32_t Constants::LAYER_MASK_SIGN() { return MaskOf("Sign"); }
 
 const TextTable Constants::TEMPLATE_TO_CODE{
-    {"Block", "!1"},
-    {"GBlock", "!2"},
-    {"Object", "!3"},
-    {"Road", "!4"},
-    {"Tree", "!5"},
-    {"Group", "!6"},
-    {"P_Cloud_01", "a"},
-    {"P_Cloud_02", "b"},
-    {"P_Cloud_03", "c"},
-    {"P_Hurdle_01", "d"},
-    {"P_Hurdle_02", "e"},
-    {"P_Hurdle_03", "f"},
-    {"P_Item_Coin_01", "g"},
-    {"P_Item_Speed_01", "h"},
-    {"P_Item_Speed_02", "i"},
-    {"P_Item_Speed_03", "j"},
-    {"P_Sign_DoorL", "k"},
-    {"P_Sign_DoorR", "l"},
-    {"P_Sign_Jump", "m"},
-    {"P_Sign_Turn", "n"},
-    {"P_Sign_Wall", "o"},
-    {"P_Sign_Gizmo", "p"},
-    {"P_Sign_Tutorial", "q"},
-    {"P_Sign_TutorialGuide", "r"},
+    {"Block", "!1"},         {"GBlock", "!2"},         {"Object", "!3"},         {"Road", "!4"},
+    {"Tree", "!5"},          {"Group", "!6"},          {"P_Cloud_01", "a"},      {"P_Cloud_02", "b"},
+    {"P_Cloud_03", "c"},     {"P_Hurdle_01", "d"},     {"P_Hurdle_02", "e"},     {"P_Hurdle_03", "f"},
+    {"P_Item_Coin_01", "g"}, {"P_Item_Speed_01", "h"}, {"P_Item_Speed_02", "i"}, {"P_Item_Speed_03", "j"},
+    {"P_Sign_DoorL", "k"},   {"P_Sign_DoorR", "l"},    {"P_Sign_Jump", "m"},     {"P_Sign_Turn", "n"},
+    {"P_Sign_Wall", "o"},    {"P_Sign_Gizmo", "p"},    {"P_Sign_Tutorial", "q"}, {"P_Sign_TutorialGuide", "r"},
 };
 const TextTable Constants::CODE_TO_TEMPLATE = Reversed(TEMPLATE_TO_CODE);
 

@@ -35,7 +35,7 @@ void RegisterCoreClasses() {
   Catalogue::AddComponents<CharacterControl, CharacterModel>();
   Catalogue::AddComponents<MapObjectBase, MapBlock, ObstacleBreakable, ObstacleUnbreakable, ItemCoin, ItemSpeed>();
   Catalogue::AddComponents<SignTurn, SignJump, SignDoor, SignGizmo, SignTutorial, SignWall>();
-  Catalogue::AddComponents<InGameSFX, InGameVFX, PooledEffect, BlobShadow, BackgroundControl, TopDistanceLine, CounterAnimControl,
-                           CameraFieldOfViewModifier, CreditObjectFall, BBBB>();
+  Catalogue::AddComponents<InGameSFX, InGameVFX, PooledEffect, BlobShadow, BackgroundControl, TopDistanceLine,
+                           CounterAnimControl, CameraFieldOfViewModifier, CreditObjectFall, BBBB>();
   Catalogue::AddComponents<VacuumParticles, ParticleBurstControl, ParticleSoundEmittor>();
 }

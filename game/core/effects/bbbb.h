@@ -10,7 +10,8 @@ class BBBB : public Engine::Behaviour {
   }
 
   void OnClick() {
-    if (const auto copy = Orvane::TemplateUtil::Instantiate("CCCC")) copy->transform().setLocalScale(Engine::Vector3(1));
+    if (const auto copy = Orvane::TemplateUtil::Instantiate("CCCC"))
+      copy->transform().setLocalScale(Engine::Vector3(1));
   }
 
  private:

@@ -7,7 +7,9 @@
 class CreditObjectFall : public Engine::Behaviour {
  public:
   static void Describe(Engine::Fields<CreditObjectFall>& fields) {
-    fields.Add("speed", &CreditObjectFall::speed).Add("maxY", &CreditObjectFall::maxY).Add("minY", &CreditObjectFall::minY);
+    fields.Add("speed", &CreditObjectFall::speed)
+        .Add("maxY", &CreditObjectFall::maxY)
+        .Add("minY", &CreditObjectFall::minY);
   }
 
  private:

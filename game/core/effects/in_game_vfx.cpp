@@ -19,5 +19,6 @@ void InGameVFX::Wake() {
 }
 
 void InGameVFX::OnEvent(InGameEffectType e, const std::any& pos) {
-  if (const auto found = table.find(e); found != table.end()) ObjectPool::Spawn(found->second, std::any_cast<Vector3>(pos));
+  if (const auto found = table.find(e); found != table.end())
+    ObjectPool::Spawn(found->second, std::any_cast<Vector3>(pos));
 }

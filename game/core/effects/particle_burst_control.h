@@ -2,7 +2,8 @@
 
 #include "game/core/effects/vacuum_particles.h"
 
-// One burst of particles whose number stands for an amount, such as of coins won. The callbacks go to `vp`, if it is set.
+// One burst of particles whose number stands for an amount, such as of coins won. The callbacks go to `vp`, if it is
+// set.
 class ParticleBurstControl : public Engine::Behaviour {
  public:
   using OnStep = VacuumParticles::OnStep;

@@ -75,13 +75,14 @@ void CharacterControl::OnActionSuperJump() {
   const Vector3 start = Game::track->worldStartPos();
   const Vector3 spun = Game::track->worldStartRot() + Vector3(0, config.superJumpRotation * 360, 0);
   const float duration = config.superJumpDuration, half = duration / 2;
-  tweenSuperJump = Tweens::Sequence(this)
-                       .Insert(0, Tweens::LocalMoveX(self, start.x, duration).SetEase(Ease::Linear))
-                       .Insert(0, Tweens::LocalMoveZ(self, start.z, duration).SetEase(Ease::Linear))
-                       .Insert(0, Tweens::LocalMoveY(self, start.y + config.superJumpHeight, half).SetEase(Ease::SineOut))
-                       .Insert(half, Tweens::LocalMoveY(self, start.y, half).SetEase(Ease::SineIn))
-                       .Insert(0, Tweens::LocalRotate(self, spun, duration).SetEase(Ease::Linear))
-                       .OnComplete([this] { OnEndSuperJump(); });
+  tweenSuperJump =
+      Tweens::Sequence(this)
+          .Insert(0, Tweens::LocalMoveX(self, start.x, duration).SetEase(Ease::Linear))
+          .Insert(0, Tweens::LocalMoveZ(self, start.z, duration).SetEase(Ease::Linear))
+          .Insert(0, Tweens::LocalMoveY(self, start.y + config.superJumpHeight, half).SetEase(Ease::SineOut))
+          .Insert(half, Tweens::LocalMoveY(self, start.y, half).SetEase(Ease::SineIn))
+          .Insert(0, Tweens::LocalRotate(self, spun, duration).SetEase(Ease::Linear))
+          .OnComplete([this] { OnEndSuperJump(); });
 
   GameData::instance().IncrLevel();
   Game::SetMode(GameMode::Game);

@@ -139,7 +139,8 @@ void CharacterControl::ShakeCamera() {
 // The runner then waits for the resume countdown.
 void CharacterControl::OnContinue() {
   constexpr size_t kCheckPointsBack = 3;
-  const MapObjectInfo& checkPoint = checkPoints_.at(checkPoints_.size() - std::min(checkPoints_.size(), kCheckPointsBack));
+  const MapObjectInfo& checkPoint =
+      checkPoints_.at(checkPoints_.size() - std::min(checkPoints_.size(), kCheckPointsBack));
   isDead_ = false;
   LeaveSign();
   transform().setLocalPosition(checkPoint.pos);

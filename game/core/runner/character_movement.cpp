@@ -40,7 +40,9 @@ void CharacterControl::SetSpeedScale(float scale) {
   model->SetSpeed(scale);
 }
 
-void CharacterControl::DecrSpeedScale(float amount) { SetSpeedScale(std::max(1.f, speedScale_ - speedScale_ * amount)); }
+void CharacterControl::DecrSpeedScale(float amount) {
+  SetSpeedScale(std::max(1.f, speedScale_ - speedScale_ * amount));
+}
 
 void CharacterControl::ResetMoveParameters() {
   transform().setLocalRotation(QuaternionExtension::To90(transform().localRotation()));

@@ -57,7 +57,8 @@ void SceneGame::OnStart() {
   AnalyticControl::TrackPlayingStart(kGameId);
   AnalyticHelper::ReportGameStart();
   const GameData& data = GameData::instance();
-  AnalyticHelper::ReportUse({ProductItemType::character, data.IsRandomCharacter() ? 0 : data.GetSelectedCharacter(), 1});
+  AnalyticHelper::ReportUse(
+      {ProductItemType::character, data.IsRandomCharacter() ? 0 : data.GetSelectedCharacter(), 1});
 }
 
 void SceneGame::OnDestroy() {
@@ -70,7 +71,8 @@ void SceneGame::OnDestroy() {
 // The runner is playing exactly while the pause button is shown.
 void SceneGame::GoBack() {
   if (navigationController->hasOpenedPanel()) return SceneBase::GoBack();
-  if (!isBlocked() && Game::character && Game::character->isPlaying()) navigationController->PushPanel(PanelType::PAUSE);
+  if (!isBlocked() && Game::character && Game::character->isPlaying())
+    navigationController->PushPanel(PanelType::PAUSE);
 }
 
 void SceneGame::ProcApplicationPause() {
@@ -124,7 +126,8 @@ void SceneGame::UseCharacterVoice() {
   std::optional<SoundItemInfo> sound = inGameSFX->GetInfo(InGameEffectType::SignPress);
   if (!sound) return;
   sound->itemId = GameData::instance().GetCharacterSignAudioId();
-  if (SoundUtil::HasAudio(sound->categoryName, sound->itemId)) inGameSFX->UpdateInfo(InGameEffectType::SignPress, *sound);
+  if (SoundUtil::HasAudio(sound->categoryName, sound->itemId))
+    inGameSFX->UpdateInfo(InGameEffectType::SignPress, *sound);
 }
 
 void SceneGame::ShowCounter(void (SceneGame::*onEnd)()) {
@@ -178,7 +181,7 @@ void SceneGame::OnInGameEvent(InGameEventType event) {
 void SceneGame::EndRun(bool mayContinue) {
   if (hasEnded) return;
   SetTutorialTime(1);
-  mayContinue && CanContinue() ? OpenContinue() : OpenResult();
+  mayContinue&& CanContinue() ? OpenContinue() : OpenResult();
 }
 
 bool SceneGame::CanContinue() const {

@@ -106,7 +106,8 @@ Ref<SignDoor> TrackBuilder::CreateDoor(int directionIndex) {
   const auto& [name, yaw, road] = kDoors[directionIndex];
   const Ref<MapObjectBase> door =
       window_.CreateMapObject({MapObjectType::None, MapObjectInfo::GetCommonTemplateName(name), {}, {0, yaw, 0}});
-  window_.CreateMapObject({MapObjectType::Road, MapObjectInfo::GetTemplateName(world.currId(), "!4:1"), road, {}, "TLF"});
+  window_.CreateMapObject(
+      {MapObjectType::Road, MapObjectInfo::GetTemplateName(world.currId(), "!4:1"), road, {}, "TLF"});
   return door.As<SignDoor>();
 }
 

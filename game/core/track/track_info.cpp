@@ -18,7 +18,9 @@ constexpr int kLongestPiece = 10'000;
 
 // An id becomes part of a path, both among the shipped files and in the player's data folder.
 bool IsPlainFileName(std::string_view id) {
-  const auto isUnsafe = [](unsigned char letter) { return letter < ' ' || letter == '/' || letter == '\\' || letter == ':'; };
+  const auto isUnsafe = [](unsigned char letter) {
+    return letter < ' ' || letter == '/' || letter == '\\' || letter == ':';
+  };
   return !id.empty() && id != "." && id != ".." && std::ranges::none_of(id, isUnsafe);
 }
 

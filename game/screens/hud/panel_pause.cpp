@@ -12,7 +12,9 @@ using EventBusSystem::EventBus;
 
 void PanelPause::Describe(Fields<PanelPause>& fields) {
   fields.Inherit<PanelBase>().Add("btnPlay", &PanelPause::btnPlay).Add("btnExit", &PanelPause::btnExit);
-  fields.Add("btnSFX", &PanelPause::btnSFX).Add("btnBGM", &PanelPause::btnBGM).Add("btnVIBRATE", &PanelPause::btnVIBRATE);
+  fields.Add("btnSFX", &PanelPause::btnSFX)
+      .Add("btnBGM", &PanelPause::btnBGM)
+      .Add("btnVIBRATE", &PanelPause::btnVIBRATE);
 }
 
 void PanelPause::OnAwake() {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/read_file.h"
@@ -46,8 +45,9 @@ TEST_F(TrackTablesTest, TheAccessorsReadWhatTheCompilerWrites) {
   ASSERT_TRUE(VerifyFBTrackInfoBuffer(verifier));
 
   const FBTrackInfo& piece = *GetFBTrackInfo(bytes.data());
-  EXPECT_EQ(std::tuple(piece.level(), piece.id()->str(), piece.name()->str(), piece.startDirectionIndex(), piece.length()),
-            std::tuple(2, "moat", "The Moat", 1, 19));
+  EXPECT_EQ(
+      std::tuple(piece.level(), piece.id()->str(), piece.name()->str(), piece.startDirectionIndex(), piece.length()),
+      std::tuple(2, "moat", "The Moat", 1, 19));
   ASSERT_EQ(piece.infos()->size(), 2u);
   const FBMapObjectInfo &coin = *piece.infos()->Get(0), &bare = *piece.infos()->Get(1);
   EXPECT_EQ(std::tuple(coin.type(), coin.pos()->x(), coin.pos()->y(), coin.rot()->y(), coin.extra()->str()),

@@ -1,0 +1,138 @@
+
+#include "engine/core/text.h"
+#include "game/core/data/game_data.h"
+#include "game/core/track/track_info_picker.h"
+#include "game/core/track/track_library.h"
+#include "game/core/track/track_piece.h"
+#include "game/core/track/world_roulette.h"
+#include "tests/support/engine_test.h"
+
+using namespace Engine;
+
+namespace {
+
+using TrackFormatTest = EngineTest;
+
+MapObjectInfo Record(std::string_view text, int worldId = 1, Vector3 offset = {}) {
+  return MapObjectInfo::Create(worldId, offset, Split(text, "|"));
+}
+
+std::string Ids(const std::vector<TrackInfo>& infos) {
+  std::string ids;
+  for (const TrackInfo& info : infos) ids += info.id;
+  return ids;
+}
+
+TEST_F(TrackFormatTest, TheIndexGathersEntriesByGroup) {
+  const TrackIndex index = ParseTrackIndex("ignored@1:easy|a,1,12|b,2,8,Bridge@2:|c,1,10@3:@1:more|d,0,5");
+  ASSERT_EQ(index.size(), 2u);
+  EXPECT_EQ(Ids(index.at(1)), "abd");
+  const TrackInfo& bridge = index.at(1)[1];
+  EXPECT_EQ(std::tie(bridge.level, bridge.startDirectionIndex, bridge.length, bridge.name),
+            std::tuple(1, 2, 8, "Bridge"));
+}
+
+TEST_F(TrackFormatTest, AMalformedEntryIsLoggedWithItsPlaceAndPassedOver) {
+  for (const char* entry : {"x,1", "x,one,12", "x,4,12", "x,1,1", "x,1,99999999999", ",1,12", "../prefs.db,1,12",
+                            "/etc/passwd,1,12", "..,1,12", "a\\b,1,12"}) {
+    EXPECT_EQ(Ids(ParseTrackIndex(Format("@1:|a,1,12|{0}|b,1,12", entry)).at(1)), "ab") << entry;
+    EXPECT_EQ(TakeLog("tracks, group record 1, entry 2"), 1) << entry;
+  }
+  EXPECT_EQ(ParseTrackIndex("@easy:|a,1,12@2:|b,1,12").size(), 1u);
+  EXPECT_EQ(TakeLog("tracks, group record 1"), 1);
+}
+
+TEST_F(TrackFormatTest, ARecordNamesItsTemplateAndPlace) {
+  EXPECT_EQ(Record("7|g|3,0,-2|2|0.5,8|more", 2, {-10, 0, 10}),
+            (MapObjectInfo{MapObjectType::Coin, "WorldCommons/P_Item_Coin_01", {-7, 0, 8}, {0, 180, 0}, "0.5,8"}));
+  EXPECT_EQ(Record("9|!6:10||", 3).templateName, "World3/P_G003_Group_10");
+  EXPECT_EQ(Record("3|!1:3||", 2).templateName, "World2/P_G002_Block_03");
+  EXPECT_EQ(Record("2|!4:2||", 5).templateName, "World1/P_G001_Road_02");
+  EXPECT_EQ(Record("9|zz|0|0").templateName, "zz");
+  EXPECT_EQ(TakeLog("unknown data: 9"), 1);
+}
+
+TEST_F(TrackFormatTest, AMalformedRecordIsLoggedOnceAndLeftOut) {
+  int count = 0;
+  for (const char* record : {"2|!4:1|0", "x|!4:1|0|0", "11|!4:1|0|0", "2|!7:1|0|0", "2|!4|0|0", "2|!4:1|1,2|0",
+                             "2|!4:1|nan,0,0|0", "7|g|0|0|often,5", "7|g|0|0|0.5", "8|h|0|0|?"}) {
+    const std::string id = Format("p{0}", ++count);
+    assets.Write("data/map/" + id, Format("@1|p|0|1|1@{0}@2|!4:1|0|0@1|p|-2,0,2|1|2", record));
+    TrackLibrary library;
+    EXPECT_TRUE(library.IsUsable(id)) << record;
+    EXPECT_EQ(library.Place(id, 1, {}).size(), 3u) << record;
+    EXPECT_EQ(TakeLog(Format("map/{0}, record 2", id)), 1) << record;
+  }
+}
+
+TEST_F(TrackFormatTest, ANewBuildDropsTheCopiesOfTheTrackFiles) {
+  const auto groupAfterStart = [&](int build, std::string_view shipped) {
+    assets.Write("data/tracks", shipped);
+    GameSettings::instance().buildNumber = build;
+    GameData::instance().InitTracks();
+    return Ids(GameData::instance().GetTracks(1));
+  };
+  assets.Write("data/tutorialInfo", "tutorial,1,12");
+  EXPECT_EQ(groupAfterStart(1, "@1:|a,1,12"), "a");
+  EXPECT_EQ(groupAfterStart(1, "@1:|b,1,12"), "a");
+  EXPECT_EQ(groupAfterStart(2, "@1:|c,1,12"), "c");
+  EXPECT_EQ(groupAfterStart(0, "@1:|d,1,12"), "d");
+  EXPECT_EQ(groupAfterStart(0, "@1:|e,1,12"), "e");
+}
+
+TEST_F(TrackFormatTest, ThePickerFillsAWorldFromTheLevelsGroups) {
+  assets.Write("data/tracks", "@1:|a,1,12@2:|b,1,12@3:|c,1,12|x,1,12");
+  assets.Write("data/tutorialInfo", "tutorial,1,12");
+  GameData::instance().InitTracks();
+  const auto pick = [](int level, std::string_view usable) {
+    return Ids(TrackInfoPicker::GetTrackInfos(
+        level, 35, [&](const TrackInfo& info) { return usable.find(info.id) != usable.npos; }));
+  };
+  EXPECT_EQ(pick(1, "abcx"), "aaaa");
+  EXPECT_EQ(pick(40, "abc"), "cccc");
+  EXPECT_EQ(pick(40, "ab"), "bbbb");
+  EXPECT_EQ(pick(1, "c"), "cccc");
+  EXPECT_EQ(pick(1, ""), "");
+
+  std::array<int, 4> drawn{};
+  for (int i = 0; i < 10'000; ++i) ++drawn[TrackInfoPicker::GetGroupId({20, 57, 0})];
+  EXPECT_NEAR(drawn[1], 2000, 200);
+  EXPECT_NEAR(drawn[3], 2300, 200);
+}
+
+TEST_F(TrackFormatTest, NoKitFollowsItselfWithinTheRoulettesRound) {
+  for (int run = 0; run < 50; ++run) {
+    WorldRoulette roulette;
+    const int first = roulette.currId();
+    for (int i = 0; i < 31; ++i, roulette.Next()) ASSERT_NE(roulette.currId(), roulette.nextId());
+    EXPECT_EQ(roulette.nextId(), first);
+  }
+}
+
+// Two pieces that meet at (-2, 0, 2), each bringing what is given there: "R" for a road cube, "T" for a turn sign.
+std::string AtSeam(std::string_view before, std::string_view after, bool turns) {
+  const auto piece = [](std::string_view start, std::string_view end, std::string_view brought) {
+    std::vector records{Record(start), Record(end), Record("9|a|9,9,9|0")};
+    for (const char kind : brought) records.push_back(Record(kind == 'R' ? "2|!4:1|-2,0,2|0|TLF" : "4|n|-2,0,2|1|1"));
+    return TrackPiece(records, 1);
+  };
+  TrackPiece second = piece("1|p|-2,0,2|1|1", "1|p|-4,0,4|1|2", after);
+  second.JoinTo(piece("1|p|0|1|1", turns ? "1|p|-2,0,2|2|2" : "1|p|-2,0,2|1|2", before));
+
+  std::string kinds;
+  for (const MapObjectInfo& info : second.objectInfos) {
+    if (info.pos == Vector3(-2, 0, 2)) kinds += EnumName(info.type)[0];
+  }
+  return kinds;
+}
+
+TEST_F(TrackFormatTest, ASeamGetsRoadAndASignWhereItTurns) {
+  EXPECT_EQ(AtSeam("R", "R", false), "");
+  EXPECT_EQ(AtSeam("R", "", false), "");
+  EXPECT_EQ(AtSeam("", "R", false), "R");
+  EXPECT_EQ(AtSeam("", "", false), "R");
+  EXPECT_EQ(AtSeam("R", "R", true), "TR");
+  EXPECT_EQ(AtSeam("R", "", true), "T");
+}
+
+}  // namespace
