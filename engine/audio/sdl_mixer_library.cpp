@@ -1,16 +1,15 @@
 #include "engine/audio/sdl_mixer_library.h"
 
-#include <dlfcn.h>
-
 #include "engine/core/log.h"
+#include "engine/host/shared_library.h"
 
 namespace Engine {
 
 bool SdlMixerLibrary::Open() {
   constexpr const char* kFile = "libSDL2_mixer-2.0.so.0";
-  void* const library = dlopen(kFile, RTLD_LAZY);
-  bool isWhole = library != nullptr;
-#define ENGINE_FIND(name) isWhole = isWhole && (name = reinterpret_cast<decltype(name)>(dlsym(library, #name)));
+  const SharedLibrary library(kFile);
+  bool isWhole = true;
+#define ENGINE_FIND(name) isWhole = isWhole && library.Find(#name, name);
   ENGINE_MIXER_FUNCTIONS(ENGINE_FIND)
 #undef ENGINE_FIND
 

@@ -1,11 +1,10 @@
 #include "engine/net/curl_session.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <string_view>
 
 #include "engine/core/format.h"
+#include "engine/net/curl_library.h"
 
 namespace Engine {
 namespace {
@@ -14,6 +13,8 @@ namespace {
 constexpr int kPollMilliseconds = 10;
 constexpr long kMostRedirects = 16;
 constexpr const char* kProtocols = "http,https";
+
+CurlLibrary curl;
 
 // Either would cut a text short, or smuggle in a header of its own.
 bool HasLineBreakOrZero(std::string_view text) { return text.find_first_of({"\r\n\0", 3}) != text.npos; }
@@ -39,24 +40,24 @@ class CurlSession::Exchange {
   Exchange& operator=(const Exchange&) = delete;
 
   ~Exchange() {
-    curl_multi_remove_handle(multi_, easy_);
-    curl_easy_cleanup(easy_);
-    curl_slist_free_all(headers_);
+    curl.curl_multi_remove_handle(multi_, easy_);
+    curl.curl_easy_cleanup(easy_);
+    curl.curl_slist_free_all(headers_);
   }
 
   void Begin() {
     if (!IsWellFormed(job_->request)) return Fail(*job_, "Malformed address or header");
-    const bool hasBegun = SetPolicy() && SetRequest() && curl_multi_add_handle(multi_, easy_) == CURLM_OK;
+    const bool hasBegun = SetPolicy() && SetRequest() && curl.curl_multi_add_handle(multi_, easy_) == CURLM_OK;
     if (!hasBegun) Fail(*job_, "Cannot begin the transfer");
   }
 
   void Finish(CURLcode result) {
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    curl.curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     job_->response.status = static_cast<int>(status);
     if (status >= 400) return Fail(*job_, Format("{0} HTTP error", status));
     if (isTooLarge_ || result == CURLE_FILESIZE_EXCEEDED) return Fail(*job_, "The body is too large");
-    if (result != CURLE_OK) return Fail(*job_, curl_easy_strerror(result));
+    if (result != CURLE_OK) return Fail(*job_, curl.curl_easy_strerror(result));
     job_->isDone = true;
   }
 
@@ -66,7 +67,7 @@ class CurlSession::Exchange {
  private:
   template <class Value>
   bool Set(CURLoption option, Value value) {
-    return curl_easy_setopt(easy_, option, value) == CURLE_OK;
+    return curl.curl_easy_setopt(easy_, option, value) == CURLE_OK;
   }
 
   bool SetPolicy() {
@@ -86,7 +87,7 @@ class CurlSession::Exchange {
            (!request.form || Set(CURLOPT_POSTFIELDS, request.form->body().c_str()));
   }
 
-  void AddHeader(const std::string& line) { headers_ = curl_slist_append(headers_, line.c_str()); }
+  void AddHeader(const std::string& line) { headers_ = curl.curl_slist_append(headers_, line.c_str()); }
 
   static size_t Receive(char* bytes, size_t /*one*/, size_t count, void* self) {
     auto& exchange = *static_cast<Exchange*>(self);
@@ -99,37 +100,39 @@ class CurlSession::Exchange {
 
   CURLM* const multi_;
   const std::shared_ptr<HttpJob> job_;
-  CURL* const easy_ = curl_easy_init();
+  CURL* const easy_ = curl.curl_easy_init();
   curl_slist* headers_ = nullptr;
   bool isTooLarge_ = false;
 };
 
 CurlSession::CurlSession() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  multi_ = curl_multi_init();
+  if (curl.Open() && curl.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi_ = curl.curl_multi_init();
 }
 
 CurlSession::~CurlSession() {
+  if (!multi_) return;
   exchanges_.clear();
-  curl_multi_cleanup(multi_);
-  curl_global_cleanup();
+  curl.curl_multi_cleanup(multi_);
+  curl.curl_global_cleanup();
 }
 
 void CurlSession::Begin(std::shared_ptr<HttpJob> job) {
+  if (!multi_) return Fail(*job, "There is no HTTP client");
   if (!job->isCancelled) exchanges_.emplace_back(std::make_unique<Exchange>(multi_, std::move(job)))->Begin();
 }
 
 void CurlSession::Advance() {
+  if (isIdle()) return;
   int running = 0;
-  curl_multi_perform(multi_, &running);
+  curl.curl_multi_perform(multi_, &running);
   FinishEnded();
   std::erase_if(exchanges_, [](const auto& exchange) { return exchange->isOver(); });
-  if (!isIdle()) curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
+  if (!isIdle()) curl.curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
 }
 
 void CurlSession::FinishEnded() {
   int remaining = 0;
-  while (const CURLMsg* message = curl_multi_info_read(multi_, &remaining)) {
+  while (const CURLMsg* message = curl.curl_multi_info_read(multi_, &remaining)) {
     for (const auto& exchange : exchanges_) {
       if (message->msg == CURLMSG_DONE && exchange->easy() == message->easy_handle) {
         exchange->Finish(message->data.result);

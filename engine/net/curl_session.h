@@ -25,7 +25,7 @@ class CurlSession {
 
   void FinishEnded();
 
-  void* multi_;
+  void* multi_ = nullptr;  // stays null when libcurl cannot be had
   std::vector<std::unique_ptr<Exchange>> exchanges_;
 };
 

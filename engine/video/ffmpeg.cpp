@@ -1,10 +1,9 @@
 #include "engine/video/ffmpeg.h"
 
-#include <dlfcn.h>
-
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/host/shared_library.h"
 
 namespace Engine {
 namespace {
@@ -13,18 +12,11 @@ namespace {
 constexpr const char* kFormatLibrary = "libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR);
 constexpr const char* kScaleLibrary = "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR);
 
-template <class Function>
-bool Find(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  return function != nullptr;
-}
-
 std::optional<FFmpeg> Open() {
-  void* const format = dlopen(kFormatLibrary, RTLD_LAZY);
-  void* const scale = dlopen(kScaleLibrary, RTLD_LAZY);
+  const SharedLibrary format(kFormatLibrary), scale(kScaleLibrary);
   FFmpeg av;
-  bool isWhole = format && scale;
-#define ENGINE_FIND(name) isWhole = isWhole && (Find(format, #name, av.name) || Find(scale, #name, av.name));
+  bool isWhole = true;
+#define ENGINE_FIND(name) isWhole = isWhole && (format.Find(#name, av.name) || scale.Find(#name, av.name));
   ENGINE_FFMPEG_FUNCTIONS(ENGINE_FIND)
 #undef ENGINE_FIND
 

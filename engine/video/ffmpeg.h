@@ -35,8 +35,8 @@ extern "C" {
 
 namespace Engine {
 
-// The functions of FFmpeg that the engine calls. Its libraries bring more than a hundred others with them, which would
-// slow every launch and weigh on every session for the sake of a rare clip, so they are opened on first use.
+// The functions of FFmpeg that the engine calls. Its libraries bring more than a hundred others with them, so they are
+// opened on first use.
 struct FFmpeg {
   // Null, with one warning, when the libraries are not installed. Any thread may ask.
   static const FFmpeg* Load();
