@@ -195,6 +195,11 @@ void UINavigationController::ApplyTopPanelConfigToPanels(const UIPanelController
   for (const Screen& panel : std::vector(panels_.rbegin(), panels_.rend())) panel->ApplyTopPanelConfig(config);
 }
 
+bool UINavigationController::isBlocked() const {
+  return isOpenedBlocker_ ||
+         (loadingPanel_ && loadingPanel_->sceneObject().activeSelf() && loadingPanel_->state() != LoadingState::Closed);
+}
+
 void UINavigationController::GoBack() {
   if (isOpenedBlocker_) return;
   if (hasOpenedPanel()) {

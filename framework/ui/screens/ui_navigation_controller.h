@@ -35,6 +35,8 @@ class UINavigationController : public Engine::Behaviour {
   static Engine::Ref<UINavigationController> instance();
 
   Engine::Ref<Engine::UiRoot> uiRoot() const { return uiRoot_; }
+  // Bottom first.
+  const std::vector<Screen>& panels() const { return panels_; }
   Screen rootPanel() const { return rootPanel_; }
   Screen topPanel() const { return panels_.empty() ? nullptr : panels_.back(); }
   const std::string& topPanelType() const { return topPanelType_; }
@@ -82,6 +84,9 @@ class UINavigationController : public Engine::Behaviour {
   Engine::Ref<Engine::SceneObject> GetBlockerPanel() const;
   bool hasBlockerPanel() const { return static_cast<bool>(blockerPanel_); }
   bool isOpenedBlocker() const { return isOpenedBlocker_; }
+
+  // The blocker or the curtain is up.
+  bool isBlocked() const;
 
   // The template's top object carries a ToastMessage.
   void ShowToastMessage(std::string_view message, const Engine::SceneObject& template_);

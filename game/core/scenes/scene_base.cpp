@@ -30,11 +30,7 @@ void SceneBase::OnDestroy() {
 
 void SceneBase::OnBeforeChangeScene() { EventBusSystem::EventBus::Clear(); }
 
-bool SceneBase::isBlocked() const {
-  const Ref<LoadingControllerBase> curtain = navigationController->GetLoadingPanel();
-  return navigationController->isOpenedBlocker() ||
-         (curtain && curtain->sceneObject().activeSelf() && curtain->state() != LoadingState::Closed);
-}
+bool SceneBase::isBlocked() const { return navigationController->isBlocked(); }
 
 void SceneBase::GoBack() {
   if (isBlocked()) return;

@@ -30,6 +30,7 @@ class TrackBuilder : public Engine::Behaviour {
   const Engine::Vector3& worldStartRot() const { return worldStartRot_; }
   const MapObjectInfo& firstSignInfo() const { return firstSignInfo_; }
 
+  const std::vector<TrackInfo>& pieces() const { return trackInfos; }
   const TrackWindow& window() const { return window_; }
 
  private:
