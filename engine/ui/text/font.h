@@ -22,6 +22,9 @@ class Font {
   struct Face {
     static void Describe(Fields<Face>& fields);
 
+    // The ems that a thickened glyph needs beyond its own advance, half on either side.
+    float extraAdvance() const { return weight * 1.3f; }
+
     std::shared_ptr<Typeface> typeface;
     float weight = 0;
   };

@@ -103,7 +103,7 @@ TextLayout::Glyph TextLayout::Shape(char32_t character, std::optional<Color> col
   const Font::Face* face = style_.font && character >= ' ' ? &style_.font->FaceFor(character) : nullptr;
   if (!face || !face->typeface) return {character, nullptr, 0, 0, color};
   const unsigned index = face->typeface->IndexOf(character);
-  return {character, face, index, face->typeface->AdvanceOf(index) + face->weight + style_.spacing.x, color};
+  return {character, face, index, face->typeface->AdvanceOf(index) + face->extraAdvance() + style_.spacing.x, color};
 }
 
 bool TextLayout::MayBreakBefore(size_t index) const {

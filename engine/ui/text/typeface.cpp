@@ -60,20 +60,29 @@ class RoundPen {
   }
 
   void LineTo(Vector2 to) {
-    const Vector2 from = std::exchange(at_, to), along = to - from;
-    const float inverseLength2 = 1 / std::max(glm::dot(along, along), 1e-6f);
-    const glm::ivec2 low = glm::max(glm::min(from, to) - radius_ - 1.0f, Vector2(0));
-    const glm::ivec2 high =
-        glm::min(glm::max(from, to) + radius_ + 2.0f, Vector2(bitmap_.box.width, bitmap_.box.height));
-    for (int y = low.y; y < high.y; ++y) {
-      for (int x = low.x; x < high.x; ++x) {
-        uint8_t& covered = bitmap_.coverage[y * bitmap_.box.width + x];
-        if (covered == 255) continue;
-        const Vector2 point = Vector2(x, y) + 0.5f - from;
-        const float distance = glm::distance(point, along * Clamp01(glm::dot(point, along) * inverseLength2));
-        covered = std::max(covered, static_cast<uint8_t>(255 * Clamp01(radius_ + 0.5f - distance)));
+    const Vector2 from = std::exchange(at_, to);
+    const float alongX = to.x - from.x, alongY = to.y - from.y;
+    const float inverseLength2 = 1 / std::max(alongX * alongX + alongY * alongY, 1e-6f);
+    const float reach = radius_ + 0.5f, solid = std::max(radius_ - 0.5f, 0.0f);
+    const PixelRect near = PixelsNear(from, to, reach);
+    for (int y = near.y; y < near.yMax(); ++y) {
+      uint8_t* const row = &bitmap_.coverage[static_cast<size_t>(y) * bitmap_.box.width];
+      for (int x = near.x; x < near.xMax(); ++x) {
+        if (row[x] == 255) continue;
+        const float pointX = x + 0.5f - from.x, pointY = y + 0.5f - from.y;
+        const float share = Clamp01((pointX * alongX + pointY * alongY) * inverseLength2);
+        const float gapX = pointX - alongX * share, gapY = pointY - alongY * share;
+        const float distance2 = gapX * gapX + gapY * gapY;
+        if (distance2 >= reach * reach) continue;
+        const float covered = distance2 < solid * solid ? 1 : Clamp01(reach - std::sqrt(distance2));
+        row[x] = std::max(row[x], static_cast<uint8_t>(255 * covered));
       }
     }
+  }
+
+  PixelRect PixelsNear(Vector2 a, Vector2 b, float reach) const {
+    const glm::ivec2 low = glm::min(a, b) - reach, high = glm::max(a, b) + reach + 1.0f;
+    return PixelRect{low.x, low.y, high.x - low.x, high.y - low.y}.Intersection({0, 0, bitmap_.box.width, bitmap_.box.height});
   }
 
   GlyphBitmap& bitmap_;
