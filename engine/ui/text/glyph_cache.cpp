@@ -16,10 +16,10 @@ GlyphCache& GlyphCache::Shared() {
 void GlyphCache::FillTogether(float pixelsPerUnit, FunctionRef<void()> fill) {
   if (std::exchange(pixelsPerUnit_, pixelsPerUnit) != pixelsPerUnit) Empty();
   fill();
-  // What fails to fit into an emptied texture needs a larger one.
+  // Once the texture is roomy, it grows only for what fails to fit after it has been emptied.
   for (bool wasEmptied = false; std::exchange(hasOverflowed_, false); wasEmptied = true) {
     if (wasEmptied && side_ == kLargestSide) return;
-    if (wasEmptied) side_ *= 2;
+    if (wasEmptied || side_ < kRoomySide) side_ *= 2;
     Empty();
     fill();
   }

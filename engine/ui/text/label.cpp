@@ -159,7 +159,8 @@ void Label::FillPass(Quads& quads, const Pass& pass) const {
           GlyphCache::Shared().Get(glyph.face->typeface, glyph.index, size * scale, (weight + pass.spread) * scale);
       if (box.empty()) continue;
       const Vector2 pen =
-          glm::round(Vector2(left + glyph.x + glyph.face->extraAdvance() * size / 2, baseline) * scale) + glm::round(pass.offset * scale);
+          glm::round(Vector2(left + glyph.x + glyph.face->extraAdvance() * size / 2, baseline) * scale) +
+          glm::round(pass.offset * scale);
       const auto colorAt = [&](int pixelsUp) {
         if (pass.color) return *pass.color;
         if (glyph.color) return *glyph.color * Color{1, 1, 1, color().a};

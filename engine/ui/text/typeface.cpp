@@ -82,7 +82,8 @@ class RoundPen {
 
   PixelRect PixelsNear(Vector2 a, Vector2 b, float reach) const {
     const glm::ivec2 low = glm::min(a, b) - reach, high = glm::max(a, b) + reach + 1.0f;
-    return PixelRect{low.x, low.y, high.x - low.x, high.y - low.y}.Intersection({0, 0, bitmap_.box.width, bitmap_.box.height});
+    return PixelRect{low.x, low.y, high.x - low.x, high.y - low.y}.Intersection(
+        {0, 0, bitmap_.box.width, bitmap_.box.height});
   }
 
   GlyphBitmap& bitmap_;

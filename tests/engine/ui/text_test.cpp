@@ -1,0 +1,85 @@
+#include "engine/ui/inspection.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/localization.h"
+#include "engine/ui/text/text_table.h"
+#include "tests/engine/ui/ui_test.h"
+
+namespace Engine {
+namespace {
+
+class LabelTest : public UiTest {
+ protected:
+  LabelTest() { UseBakedAssets("fonts"); }
+
+  Label& LoadLabel(const std::string& fields) {
+    LoadUi(R"({"name": "Label", "components": {"Label": {"fontSize": 50, )" + fields + "}}}");
+    return Get<Label>("Label");
+  }
+};
+
+std::u32string LinesOf(const TextLayout& layout) {
+  std::u32string text;
+  for (const TextLayout::Line& line : layout.lines()) {
+    for (size_t i = line.begin; i < line.end; ++i) text += layout.glyphs()[i].character;
+    text += '/';
+  }
+  return text;
+}
+
+TEST_F(LabelTest, LinesBreakWhereAReaderExpects) {
+  const std::pair<std::string, std::u32string> cases[] = {
+      {"one two three", U"one two/three/"}, {"a\n\nb", U"a//b/"},    {"[FF0000]red[-] [x]", U"red [x]/"},
+      {"开始游戏。好", U"开始游/戏。好/"},  {"WWWWWW", U"WWWW/WW/"}, {"a\xFFz", U"a\uFFFDz/"},
+  };
+  Label& label = LoadLabel(R"("size": [230, 0])");
+  for (const auto& [text, lines] : cases) {
+    label.setText(text);
+    EXPECT_EQ(LinesOf(label.layout()), lines) << text;
+    EXPECT_NEAR(label.height(), 60 * label.layout().lines().size(), 0.01f);
+  }
+}
+
+TEST_F(LabelTest, TooMuchTextShrinksOrEndsInAnEllipsis) {
+  const TextLayout& shrunk = LoadLabel(R"("size": [200, 50], "text": "Congratulations")").layout();
+  EXPECT_EQ(LinesOf(shrunk), U"Congratulations/");
+  EXPECT_NEAR(shrunk.size().x, 194, 6);
+  const TextLayout& cut =
+      LoadLabel(R"("size": [200, 50], "text": "one two three", "overflow": "ClampContent")").layout();
+  EXPECT_TRUE(LinesOf(cut).ends_with(U"…/"));
+  EXPECT_LE(cut.size().x, 200);
+}
+
+TEST_F(LabelTest, ALabelFollowsTheLanguageAndItsFontsReplacement) {
+  assets.Write("text/a.csv", "KEY,en,zh\n@PLAY,Play now,玩\n");
+  Label& label = LoadLabel(R"("text": "@PLAY")");
+  const float width = label.width();
+  Resources::Load<Font>("Normal")->setReplacement(Resources::Load<Font>("RoundedHeavy"));
+  Step();
+  EXPECT_GT(label.width(), width);
+  Localization::setLanguage("zh");
+  Step();
+  EXPECT_EQ(VisibleTexts(), std::vector<std::string>{"玩"});
+  EXPECT_NEAR(label.width(), 50, 3);
+  EXPECT_EQ(Localization::Get("@NONE"), "@NONE");
+}
+
+TEST(TextTableTest, FilesMergeByLanguageAndFaultsNameTheirLine) {
+  TextTable table;
+  table.Add("\xEF\xBB\xBFKEY,en,zh\r\n@A,\"a, \"\"b\"\"\nc\",\r\n\r\n@B,x\\ny,乙", "a.csv");
+  table.Add("KEY,zh,en\n@C,丙,c\n", "b.csv");
+  EXPECT_EQ(*table.Find("@A", "zh"), "a, \"b\"\nc");
+  EXPECT_EQ(*table.Find("@B", "fr"), "x\ny");
+  EXPECT_EQ(*table.Find("@C", "zh"), "丙");
+  for (const char* row : {"@A,again", "@D,one,two", "@D,\"open"}) {
+    try {
+      table.Add(std::string("KEY,en\n") + row, "c.csv");
+      ADD_FAILURE() << row;
+    } catch (const DataError& error) {
+      EXPECT_TRUE(std::string_view(error.what()).starts_with("c.csv: line 2: "));
+    }
+  }
+}
+
+}  // namespace
+
+}  // namespace Engine
