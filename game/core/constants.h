@@ -46,6 +46,9 @@ struct Constants {
   static constexpr char TRACK_INFO_FILEPATH[] = "tracks";
   static constexpr char TRACK_ROOTPATH[] = "map";
 
+  // Matches the name of a world-kit template, and captures its world, kind and index.
+  static constexpr char WORLD_KIT[] = R"((?i)^P_G(\d+)_(Block|GBlock|Object|Road|Tree|Group)_(\d+)$)";
+
   // The ids of the world kits. Every new WorldRoulette shuffles them in place.
   static inline std::array<int, 4> WORLDS{1, 2, 3, 4};
 

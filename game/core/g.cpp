@@ -26,13 +26,25 @@ using namespace Orvane;
 
 namespace {
 
+// What the log hook shares between threads.
+std::mutex hookMutex;
+std::string sceneName;
+std::deque<std::string> logs;
+
+void NoteSceneName() {
+  const std::scoped_lock lock(hookMutex);
+  sceneName = Scene::name();
+}
+
+std::string NotedSceneName() {
+  const std::scoped_lock lock(hookMutex);
+  return sceneName;
+}
+
 // Remembers the last ten texts, and is false for one of them.
 bool IsNewReport(const std::string& text) {
   constexpr size_t kRemembered = 10;
-  static std::mutex mutex;
-  static std::deque<std::string> logs;
-
-  const std::scoped_lock lock(mutex);
+  const std::scoped_lock lock(hookMutex);
   if (std::ranges::find(logs, text) != logs.end()) return false;
   logs.push_back(text);
   if (logs.size() > kRemembered) logs.pop_front();
@@ -42,6 +54,7 @@ bool IsNewReport(const std::string& text) {
 }  // namespace
 
 void G::InitEngineSetting() {
+  NoteSceneName();
   if (std::exchange(isInited, true)) return;
   Application::host().KeepScreenAwake();
   InitEngineSetting_Mobile();
@@ -87,7 +100,7 @@ void G::OnLogMessageReceived(const std::string& condition, const std::string& st
   const std::string text = Format("{0}: {1}\n{2}", type, condition, stackTrace);
   if (text.find("Stale touch") == std::string::npos) return;
 
-  Log::Error(Scene::name());
+  Log::Error(NotedSceneName());
   Log::Error(text);
   if (IsNewReport(text)) AnalyticControl::RecordCustomException(std::string(EnumName(type)), condition, stackTrace);
 }

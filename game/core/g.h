@@ -7,7 +7,7 @@
 // The game's one-time start-up, and the flags that hold for the whole process.
 class G {
  public:
-  // Every scene root calls this when it wakes; only the first call does anything.
+  // Every scene root calls this when it wakes; only the first call sets anything up.
   static void InitEngineSetting();
 
   // Reports the input system's "Stale touch" errors to analytics, each text once among the last ten. Any thread.

@@ -204,6 +204,8 @@ void SceneGame::OpenResult() {
 }
 
 void SceneGame::OnContinue() {
+  // A lesson that the runner died in would ask for its tap at the checkpoint.
+  if (Game::isStartedTutorial) EventBus::Dispatch(InGameEventType::TutorialClose);
   pendingCounter = TweenerUtil::DelayedCall(this, kWaitAfterContinue, [this] { ShowResumeCounter(); });
   AnalyticHelper::ReportInGameAction(AnalyticHelper::InGameActions::continueGame);
 }

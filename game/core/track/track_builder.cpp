@@ -51,10 +51,10 @@ void TrackBuilder::Init(Ref<BackgroundControl> newBackground, Callback<Ref<SignD
   const Ref<SignDoor> door = CreateDoor(trackInfos[0].startDirectionIndex);
   BeginWorld();
   background->Add(world.currId(), kUnknownLength);
-  StartRoutine(DoPrefetchTracks([this, door, onInit] {
+  PrefetchTracks([this, door, onInit] {
     BuildVisible(0);
     onInit(door);
-  }));
+  });
 }
 
 // Picking also reads the pieces, to pass over those that cannot be used.
@@ -97,9 +97,9 @@ void TrackBuilder::LoadNextWorld() {
   trackInfos = PickPieces();
   lastLength += worldOffset;
   BeginWorld();
-  StartRoutine(DoPrefetchTracks([this] {
+  PrefetchTracks([this] {
     BuildVisible(Game::character ? RoundToInt(Game::character->transform().localPosition().x) : lastCheckDist);
-  }));
+  });
 }
 
 Ref<SignDoor> TrackBuilder::CreateDoor(int directionIndex) {

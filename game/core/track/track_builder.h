@@ -36,6 +36,7 @@ class TrackBuilder : public Engine::Behaviour {
  private:
   std::vector<TrackInfo> PickPieces();
   void BeginWorld();
+  void PrefetchTracks(std::function<void()> onPrefetch) { StartRoutine(DoPrefetchTracks(std::move(onPrefetch))); }
   Engine::Routine DoPrefetchTracks(std::function<void()> onPrefetch);
   void LoadNextWorld();
   Engine::Ref<SignDoor> CreateDoor(int directionIndex);

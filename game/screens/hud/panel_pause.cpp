@@ -12,6 +12,7 @@ using EventBusSystem::EventBus;
 
 void PanelPause::Describe(Fields<PanelPause>& fields) {
   fields.Inherit<PanelBase>().Add("btnPlay", &PanelPause::btnPlay).Add("btnExit", &PanelPause::btnExit);
+  fields.Add("appDownloadURL", &PanelPause::appDownloadURL);
   fields.Add("btnSFX", &PanelPause::btnSFX)
       .Add("btnBGM", &PanelPause::btnBGM)
       .Add("btnVIBRATE", &PanelPause::btnVIBRATE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls/toggle.h"
+#include "framework/services/promotion/promotion_info.h"
 #include "game/screens/panel_base.h"
 
 // Holds the run while it is open. Closing it resumes the run, unless the player has chosen to leave.
@@ -21,5 +22,7 @@ class PanelPause : public PanelBase {
 
   Engine::Ref<Engine::Toggle> btnSFX, btnBGM, btnVIBRATE;
   Engine::Ref<Engine::Button> btnPlay, btnExit;
+  Orvane::PromotionInfo info;
+  std::string appDownloadURL;
   bool willExit = false;
 };

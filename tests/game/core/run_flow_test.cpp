@@ -152,6 +152,32 @@ TEST_F(RunFlowTest, TheTutorialSlowsDownUntilATapWhichThenActs) {
   EXPECT_EQ(CountReported("TUTORIAL_START"), 1) << "other pieces' tutorial signs are left out";
 }
 
+TEST_F(RunFlowTest, QuickAndSlowLearnersAlikeSurviveTheShippedTutorial) {
+  for (const double reaction : {0.0, 0.4, 0.8, 1.2}) {
+    game().SetTutorialFlag(1);
+    Enter();
+    const auto isThrough = [] { return Game::character && -position().x >= game().tutorialInfo->length - 1; };
+    const auto isAsked = [] { return Game::isStartedTutorial || (Game::character && runner().currSign()); };
+    while (StepUntil([&] { return isThrough() || isAsked(); }) && !isThrough()) {
+      StepSeconds(reaction);
+      TapScreen();
+      ASSERT_FALSE(runner().willDie() || runner().isDead()) << reaction;
+    }
+    EXPECT_TRUE(isThrough()) << reaction;
+  }
+}
+
+TEST_F(RunFlowTest, AContinueClosesTheLessonThatTheRunnerDiedIn) {
+  GameSettings::instance().continueMinDistance = 0;
+  StartTutorial();
+  ASSERT_TRUE(StepUntil([] { return runner().isDead(); }, 30));
+  Die();
+  Continue();
+  EXPECT_EQ(Time::timeScale(), 1);
+  TapScreen();
+  EXPECT_EQ(runner().jumpCount(), 1);
+}
+
 TEST_F(RunFlowTest, ALongSuspensionLeadsToATitleAtFullSpeed) {
   StartTutorial();
   ASSERT_TRUE(StepUntil([] { return Game::isStartedTutorial; }));

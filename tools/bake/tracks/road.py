@@ -62,7 +62,7 @@ def _lessons(piece):
         if step.mark in HURDLES:
             records += [lesson(step, -0.75), guide(step, -1)]
         elif step.mark in GAPS and before.mark not in GAPS:
-            records += [lesson(step, -0.45), guide(step, -1)]
+            records += [lesson(step, -0.55), guide(step, -1)]
             if after.mark in GAPS:
-                records.append(lesson(step, 0.3, height=1.2))  # too high for a runner who has not jumped
+                records.append(lesson(step, 0.1, height=1.2))  # too high for a runner who has not jumped
     return records
