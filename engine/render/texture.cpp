@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/resources.h"
 #include "engine/render/shape_textures.h"
+#include "engine/render/texture_runs.h"
 
 namespace Engine {
 namespace {
@@ -16,12 +17,13 @@ int Wrapped(int index, int count, TextureWrap wrap) {
 }
 
 std::shared_ptr<Texture> ReadImage(const std::string& path) {
-  for (const char* extension : {".png", ".jpg"}) {
+  for (const char* extension : {".runs", ".png", ".jpg"}) {
     const std::string file = "textures/" + path + extension;
     const std::optional<std::string> bytes = Resources::ReadBytes(file);
     if (!bytes) continue;
-    if (auto texture = Texture::Decode(*bytes)) return texture;
-    throw DataError(file + ": not a PNG or JPEG picture");
+    const bool isRuns = file.ends_with(".runs");
+    if (auto texture = isRuns ? DecodeRuns(*bytes) : Texture::Decode(*bytes)) return texture;
+    throw DataError(file + (isRuns ? ": its runs do not fill the picture" : ": not a PNG or JPEG picture"));
   }
   return nullptr;
 }

@@ -26,8 +26,8 @@ class Texture {
   Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipmaps = false);
   virtual ~Texture() = default;
 
-  // For Resources: "textures/<path>.png" or ".jpg"; or one of the white "Shapes/Glow", "Shapes/Disc", "Shapes/Ring"
-  // and "Shapes/Sparkle".
+  // For Resources: "textures/<path>.runs", ".png" or ".jpg"; or one of the white "Shapes/Glow", "Shapes/Disc",
+  // "Shapes/Ring" and "Shapes/Sparkle".
   static std::shared_ptr<Texture> Load(const std::string& path);
 
   // From the bytes of a PNG or JPEG file; null when they are neither.

@@ -7,7 +7,9 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -22,14 +24,22 @@ Bitmap Bitmap::ReadPng(const std::string& path) {
 }
 
 void Bitmap::WritePng(const std::string& path) const {
-  const int channels = isOpaque() ? 3 : 4;
-  std::vector<uint8_t> bytes(pixels_.size() * channels);
-  for (size_t i = 0; i < pixels_.size(); ++i) std::memcpy(&bytes[i * channels], &pixels_[i], channels);
-  stbi_write_force_png_filter =
-      2;  // the difference from the row above: of those that pack flat art, the quickest to read
-  if (!stbi_write_png(path.c_str(), width_, height_, channels, bytes.data(), 0)) {
+  if (!stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), 0))
     throw std::runtime_error(path + ": cannot be written");
+}
+
+void Bitmap::WriteRuns(const std::string& path) const {
+  std::vector<uint32_t> words{static_cast<uint32_t>(width_), static_cast<uint32_t>(height_)};
+  for (int y = height_ - 1; y >= 0; --y) {
+    for (int x = 0; x < width_; ++x) {
+      const auto pixel = std::bit_cast<uint32_t>(Nearest(x, y));
+      if (x == 0 || pixel != words.back()) words.insert(words.end(), {0, pixel});
+      ++words[words.size() - 2];
+    }
   }
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(words.data()), words.size() * sizeof(uint32_t));
+  if (!file.flush()) throw std::runtime_error(path + ": cannot be written");
 }
 
 bool Bitmap::isOpaque() const {

@@ -14,8 +14,9 @@ class Bitmap {
   Bitmap(int width, int height) : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
 
   static Bitmap ReadPng(const std::string& path);
-  // Without an alpha channel when every pixel is opaque.
   void WritePng(const std::string& path) const;
+  // In the format of engine/render/texture_runs.h.
+  void WriteRuns(const std::string& path) const;
 
   int width() const { return width_; }
   int height() const { return height_; }

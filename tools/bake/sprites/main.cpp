@@ -1,7 +1,7 @@
 // Turns SVG files into textures, and packs sprites into the atlas.
 //
 //   bake_sprites render SVG PNG RESOLUTION
-//   bake_sprites pack INDEX_JSON ATLAS_PNG [SVG PNG PAGE]...   a sprite whose page is "atlas" is packed
+//   bake_sprites pack INDEX_JSON TEXTURE_FOLDER [SVG PNG PAGE]...   the sprites on the page "atlas" share it
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <fmt/format.h>
@@ -76,13 +76,17 @@ std::string IndexEntry(const Sprite& sprite) {
       sprite.source.width(), sprite.source.height(), fmt::join(sprite.source.border(), ", "), sprite.bitmap.isOpaque());
 }
 
-void BakeAtlas(const std::string& indexPath, const std::string& atlasPath, std::span<const std::string> triples) {
+void BakeAtlas(const std::string& indexPath, const std::string& folder, std::span<const std::string> triples) {
   std::vector<Sprite> sprites;
   for (size_t i = 0; i < triples.size(); i += 3) {
     const std::string name = std::filesystem::path(triples[i]).stem();
     sprites.push_back({name, SvgFile(triples[i]), Bitmap::ReadPng(triples[i + 1]), triples[i + 2]});
   }
-  Pack(sprites).WritePng(atlasPath);
+  const auto pagePath = [&](std::string_view page) { return fmt::format("{}/{}.runs", folder, page); };
+  Pack(sprites).WriteRuns(pagePath(kAtlasPage));
+  for (const Sprite& sprite : sprites) {
+    if (sprite.page != kAtlasPage) sprite.bitmap.WriteRuns(pagePath(sprite.page));
+  }
   std::vector<std::string> entries;
   std::ranges::transform(sprites, std::back_inserter(entries), IndexEntry);
   fmt::output_file(indexPath).print("{{\n{}\n}}\n", fmt::join(entries, ",\n"));
@@ -97,7 +101,7 @@ int main(int argc, char** argv) try {
   } else if (arguments.size() >= 3 && arguments.size() % 3 == 0 && arguments[0] == "pack") {
     BakeAtlas(arguments[1], arguments[2], std::span(arguments).subspan(3));
   } else {
-    throw std::runtime_error("usage: bake_sprites render SVG PNG RESOLUTION | pack INDEX ATLAS [SVG PNG PAGE]...");
+    throw std::runtime_error("usage: bake_sprites render SVG PNG RESOLUTION | pack INDEX FOLDER [SVG PNG PAGE]...");
   }
   return 0;
 } catch (const std::exception& failure) {
