@@ -15,7 +15,7 @@ GAPS = "_="  # "=" has a coin above it
 ROAD = "#$?^!"  # bare, coin, chance of a coin, coin to jump for, chance of a speed item
 PATH = START + END + TURNS + HURDLES + GAPS + ROAD
 
-# The runner's first checkpoint is right only while a world's first piece outreaches GameSettings' _visibleForward.
+# Two pieces then fill a world.
 SHORTEST_PIECE = 19
 # The camera never follows sideways.
 WIDEST_SWING = 4
