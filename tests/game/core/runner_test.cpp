@@ -2,6 +2,7 @@
 #include "engine/ui/inspection.h"
 #include "framework/foundation/collections/list_extension.h"
 #include "framework/foundation/pools/object_pool.h"
+#include "game/core/effects/background_control.h"
 #include "game/core/game_settings.h"
 #include "game/core/signs/sign_action_base.h"
 #include "game/core/track/track_builder.h"
@@ -133,6 +134,23 @@ TEST_F(RunnerTest, ABrokenHurdleAndCollectedCoinsStayAwayAfterAContinue) {
   ASSERT_TRUE(PlayUntil([] { return runner().isDead(); }));
   EXPECT_NEAR(position().x, -22, 0.5f) << "the second piece's hurdle";
   EXPECT_EQ(game().savedCoins(), 2);
+}
+
+TEST_F(RunnerTest, TheBackdropsCoverTheScreenThroughWorldChangesAndAContinue) {
+  const auto isCovered = [] {
+    float coveredUpTo = -960;
+    for (const Ref<Image>& image : Scene::FindObjectOfType<BackgroundControl>()->GetComponentsInChildren<Image>()) {
+      const float middle = image->transform().localPosition().y;
+      if (image->name() == "Backdrop" && middle - 960 <= coveredUpTo) coveredUpTo = std::max(coveredUpTo, middle + 960);
+    }
+    return coveredUpTo >= 960;
+  };
+  Start(kNoCheckPoints);
+  ASSERT_TRUE(PlayUntil([&] { return !isCovered() || game().GetDistance() >= 142; }, 100));
+  ASSERT_TRUE(isCovered());
+  Die();
+  Continue();
+  EXPECT_TRUE(isCovered());
 }
 
 TEST_F(RunnerTest, AContinueForgetsTheSignThatTheRunnerDiedIn) {
