@@ -8,9 +8,19 @@
 using namespace Engine;
 using namespace Orvane;
 
+namespace {
+
+bool IsAirborne(CharacterAnimationType type) {
+  using enum CharacterAnimationType;
+  return type == Jump || type == Jump2 || type == Fly;
+}
+
+}  // namespace
+
 void CharacterModel::Describe(Fields<CharacterModel>& fields) {
   fields.Add("model", &CharacterModel::model).Add("body", &CharacterModel::body);
   fields.Add("shadow", &CharacterModel::shadow).Add("anim", &CharacterModel::anim);
+  fields.Add("landing", &CharacterModel::landing);
 }
 
 void CharacterModel::Init(Ref<Transform> newTrail, std::function<bool()> canUseTrail) {
@@ -30,6 +40,7 @@ void CharacterModel::Play(CharacterAnimationType type) {
   const bool restarts = type != CharacterAnimationType::Pause && type != CharacterAnimationType::Run;
   if (restarts && type == animType_) anim->Stop(EnumName(type));
   if (restarts || type != animType_) anim->CrossFade(EnumName(type));
+  if (landing && type == CharacterAnimationType::Run && IsAirborne(animType_)) landing->Play();
   animType_ = type;
   UpdateTrail();
   if (!isUI) onChangeState.Fire();

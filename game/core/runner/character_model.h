@@ -47,6 +47,7 @@ class CharacterModel : public Engine::Behaviour {
 
   Engine::Ref<Engine::Transform> model, body, shadow;
   Engine::Ref<Engine::ClipAnimation> anim;
+  Engine::Ref<Engine::ClipAnimation> landing;  // optional; plays on top of Run when that ends a jump or a flight
   Engine::Ref<Engine::Transform> trail;
   std::function<bool()> CanUseTrail;
   CharacterAnimationType animType_ = CharacterAnimationType::Pause;
