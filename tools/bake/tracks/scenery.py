@@ -9,7 +9,7 @@ from records import GROUND, SOIL, WALL_CUBE, Kind, Record
 GROUND_HEIGHT = -1
 # As (code, height), by footprint.
 SMALL_PROPS = [("!5:1", 2)] * 4 + [("!3:1", 1.2)] * 2 + [(f"!6:{number}", 0.7) for number in (1, 2, 3, 4)] * 2
-LARGE_PROPS = [(f"!6:{number}", 2) for number in (5, 6, 7, 8)]
+LARGE_PROPS = [("!6:5", 2.6), ("!6:6", 0.9), ("!6:7", 1.7), ("!6:8", 2.1)]  # landmark, pool, house, grove
 ISLETS = ["!6:9", "!6:10"]
 CLOUDS = "abc"
 
