@@ -126,7 +126,7 @@ void TrackBuilder::ParseTrack(bool checkOverlap) {
   const TrackPiece previous = std::exchange(piece, {library.Place(info.id, world.currId(), offset), world.currId()});
   objectInfoIndex = 0;
   std::erase_if(piece.objectInfos, [this](const MapObjectInfo& record) { return IsLeftOut(record); });
-  if (trackInfoIndex == 0) piece.AddOriginRoad();
+  if (trackInfoIndex == 0) piece.AddOriginRoad(offset);
   if (checkOverlap) piece.JoinTo(previous);
   if (!HasNextTrack()) piece.AddWorldEnd(previous);
 

@@ -29,8 +29,8 @@ TrackPiece::TrackPiece(std::vector<MapObjectInfo> records, int worldId)
   std::erase_if(objectInfos, IsMarker);
 }
 
-void TrackPiece::AddOriginRoad() {
-  if (CountAt({}) == 0) Prepend(RoadAt({}));
+void TrackPiece::AddOriginRoad(const Vector3& origin) {
+  if (CountAt(origin) == 0) Prepend(RoadAt({.pos = origin}));
 }
 
 void TrackPiece::JoinTo(const TrackPiece& previous) {

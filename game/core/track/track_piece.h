@@ -12,8 +12,8 @@ class TrackPiece {
   // `records` lie in track space and hold exactly two markers, which are taken out.
   TrackPiece(std::vector<MapObjectInfo> records, int worldId);
 
-  // Makes sure that there is something to stand on at the track's origin.
-  void AddOriginRoad();
+  // Makes sure that there is something to stand on where a world starts.
+  void AddOriginRoad(const Engine::Vector3& origin);
 
   // Adds a turn sign where the direction changes and a cube where the road would break; drops a doubled cube.
   void JoinTo(const TrackPiece& previous);

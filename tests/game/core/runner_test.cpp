@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/inspection.h"
 #include "framework/foundation/collections/list_extension.h"
@@ -106,6 +108,13 @@ TEST_P(ContinueTest, LandsOnSolidRoadThatLeadsOn) {
     EXPECT_TRUE(runner().isGrounded());
     EXPECT_FALSE(runner().currSign());
   }
+  std::set<std::string> kitsUnderfoot;
+  Game::track->window().ForEachObject([&](MapObjectBase& object) {
+    const MapObjectInfo& info = object.info();
+    if (info.type == MapObjectType::Road && glm::distance(info.pos, position()) < 0.5f)
+      kitsUnderfoot.insert(info.templateName);
+  });
+  EXPECT_EQ(kitsUnderfoot.size(), 1u);
   const int level = game().GetLevel();
   EXPECT_TRUE(PlayUntil([&] { return game().GetLevel() == level + 2; }, 120));
 }
