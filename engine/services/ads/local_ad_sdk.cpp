@@ -62,6 +62,7 @@ class LocalFullScreenAd final : public LocalAdvert<FullScreenAd> {
       return Raise(isVideo_ ? failedToShow : closed);
     }
     Raise(opening);
+    sdk_.rewardsGiven += isVideo_ && sdk_.showing != Showing::Skipped;
     if (isVideo_ && sdk_.showing == Showing::Watched) Raise(earnedReward);
     Raise(closed);
     if (isVideo_ && sdk_.showing == Showing::RewardedLate) Raise(earnedReward, sdk_.rewardDelay);

@@ -40,6 +40,7 @@ class LocalAdSdk : public AdSdk {
   bool pausesApplication = false;
   std::string applicationId;
   std::vector<std::string> loadedUnits, shownUnits;
+  int rewardsGiven = 0;
   int bannersOnScreen = 0;
   int testSuiteOpenings = 0;
 };

@@ -1,0 +1,160 @@
+// Every piece is played by the real runner and mover.
+
+#include <filesystem>
+#include <set>
+
+#include "app/tumbo.h"
+#include "engine/core/format.h"
+#include "framework/state/events/event_bus.h"
+#include "framework/ui/screens/ui_navigation_controller.h"
+#include "game/core/data/game_data.h"
+#include "game/core/game.h"
+#include "game/core/game_settings.h"
+#include "game/core/runner/character_control.h"
+#include "game/core/track/track_builder.h"
+#include "tests/game/game_test.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr float kSlowest = 1, kFastest = 4;  // speed scales; the speed's limit is reached long before the second
+constexpr float kSloppiness = 0.05f;         // seconds
+
+std::vector<std::string> PieceIds() {
+  std::vector<std::string> ids;
+  for (const auto& file : std::filesystem::directory_iterator(BakedAssetFolder() + "/data/map")) {
+    ids.push_back(file.path().filename());
+  }
+  std::ranges::sort(ids);
+  return ids;
+}
+
+std::string Where() {
+  const Vector3 position = Game::character->transform().position() - Game::track->worldStartPos();
+  return Format("at {0:0.0}, {1:0.0}, {2:0.0} from the start of the world being laid", position.x, position.y,
+                position.z);
+}
+
+class TrackTest : public GameTest {
+ protected:
+  // From now on every world is made of these pieces alone.
+  void UseOnly(const std::set<std::string>& ids) {
+    std::string entries;
+    for (const TrackInfo& piece : allPieces) {
+      if (ids.contains(piece.id)) entries += Format("|{0},{1},{2}", piece.id, piece.startDirectionIndex, piece.length);
+    }
+    GameSettings::instance().buildNumber = 1;  // so that the next start keeps the copy of the index
+    GameData::instance().InitTracks();
+    data.Write("tracks", Format("@1:{0}@2:{0}@3:{0}", entries));
+    GameData::instance().InitTracks();
+  }
+
+  // Plays on until the jump into the next world.
+  testing::AssertionResult ClearWorld(float speedScale) {
+    const int world = GameData::instance().GetLevel();
+    const auto isOver = [&] {
+      Game::character->SetSpeedScale(speedScale);
+      return Game::character->isDead() || GameData::instance().GetLevel() > world;
+    };
+    if (game.StepUntil(isOver, 90) && !Game::character->isDead()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << (Game::character->isDead() ? "died " : "stuck ") << Where();
+  }
+
+  void ClearUnderEveryCondition(bool inFreshRuns) {
+    for (const float speedScale : {kSlowest, kFastest}) {
+      for (const int framesPerSecond : {30, 60}) {
+        for (const float bias : {-kSloppiness, kSloppiness}) {
+          game.host.options.framesPerSecond = framesPerSecond;
+          game.autopilot->timing.bias = bias;
+          if (inFreshRuns) StartTutorial();
+          ASSERT_TRUE(ClearWorld(speedScale))
+              << Format("speed {0}, {1} fps, bias {2}", speedScale, framesPerSecond, bias);
+        }
+      }
+    }
+  }
+
+  void StartTutorial() {
+    GameData::instance().SetTutorialFlag(1);
+    ASSERT_TRUE(game.StartRun());
+    ASSERT_EQ(Game::mode, GameMode::Tutorial);
+  }
+
+  void SetUp() override {
+    game.autopilot.emplace();
+    for (const int group : {1, 2, 3}) {
+      const std::vector<TrackInfo>& pieces = GameData::instance().GetTracks(group);
+      ASSERT_GE(pieces.size(), 12u);
+      allPieces.insert(allPieces.end(), pieces.begin(), pieces.end());
+    }
+  }
+
+  std::vector<TrackInfo> allPieces;
+};
+
+class PieceTest : public TrackTest, public testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    TrackTest::SetUp();
+    UseOnly({GetParam()});
+    ASSERT_TRUE(game.StartRun());
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Every, PieceTest, testing::ValuesIn(PieceIds()), [](const auto& info) { return info.param; });
+
+// Each world is the piece twice over, so one of the two always lacks the first piece's bumpers.
+TEST_P(PieceTest, IsClearedAtAnySpeedAndFrameRateWithSloppyTaps) { ClearUnderEveryCondition(false); }
+
+// A death after each new checkpoint sends the runner back to every one that a continue can ever choose.
+TEST_P(PieceTest, AContinueFromEachCheckpointLeadsOn) {
+  GameSettings::instance().continueMaxCount = 1000;
+  GameSettings::instance().continueMinDistance = 0;
+  const Ref<CharacterControl> runner = Game::character;
+  const auto progress = [&] { return runner->checkPoints().back().pos.z - runner->checkPoints().back().pos.x; };
+  int continues = 0;
+  for (float furthest = 0;; furthest = progress()) {
+    ASSERT_TRUE(game.StepUntil([&] { return runner->isDead() || !runner->canControl() || progress() > furthest; }, 60));
+    if (GameData::instance().GetLevel() > 0) break;
+    ASSERT_TRUE(runner->canControl() && !runner->isDead()) << "after continue " << continues << ' ' << Where();
+    runner->OnHitObstacle();
+    ASSERT_TRUE(game.StepUntil([&] { return game.topScreen() == "game_continue" && !game.isBlocked(); }));
+    Orvane::UINavigationController::instance()->PopPanel();
+    Orvane::EventBusSystem::EventBus::Dispatch(InGameEventType::GameContinue);
+    ASSERT_TRUE(game.StepUntil([&] { return runner->isPlaying(); }));
+    ++continues;
+  }
+  EXPECT_GE(continues, 8);
+}
+
+TEST_F(TrackTest, TheTutorialIsClearedAtAnySpeedAndFrameRateWithSloppyTaps) { ClearUnderEveryCondition(true); }
+
+// Between them these pieces start and end in both directions, with turns and hazards as near a seam as is allowed.
+TEST_F(TrackTest, EveryKindOfSeamIsCrossed) {
+  UseOnly({"needlework", "steeplechase", "gauntlet", "drumroll"});
+  GameSettings::instance().worldLength = 400;
+  ASSERT_TRUE(game.StartRun());
+  game.autopilot->timing.bias = kSloppiness;
+
+  std::set<std::pair<int, int>> seams;  // the directions before and after
+  const Ref<CharacterControl> runner = Game::character;
+  int seamAt = 0;
+  const std::vector<TrackInfo> pieces = Game::track->pieces();
+  for (const TrackInfo& piece : pieces) {
+    const auto passes = [&](float cells) {
+      return game.StepUntil([&] {
+        const Vector3 position = runner->transform().position();
+        return position.z - position.x >= 2 * seamAt + cells;
+      });
+    };
+    ASSERT_TRUE(passes(-1)) << Where();
+    const int before = runner->GetDirectionIndex();
+    ASSERT_TRUE(passes(1)) << Where();
+    if (seamAt > 0) seams.emplace(before, runner->GetDirectionIndex());
+    seamAt += piece.length;
+  }
+  EXPECT_EQ(seams, (std::set<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));
+}
+
+}  // namespace
