@@ -44,6 +44,16 @@ std::string UtcNowText() {
 
 bool CouldBeAddress(const std::string& url) { return url.starts_with("http") || url.size() > 9; }
 
+// A login before the host, or a token in the query, has no place in the log.
+std::string WithoutSecrets(std::string_view url) {
+  const size_t scheme = url.find("://");
+  const size_t start = scheme == url.npos ? 0 : scheme + 3;
+  const size_t login = url.substr(0, url.find_first_of("/?#", start)).rfind('@');
+  std::string plain(url);
+  if (login != url.npos && login >= start) plain.erase(start, login + 1 - start);
+  return plain.substr(0, plain.find_first_of("?#"));
+}
+
 std::string_view CodeTextOf(const HttpResponse& failure) {
   if (!PlatformUtil::CanUseInternet()) return kOffline;
   return failure.status == static_cast<int>(HttpError::RequestTimeout) ? kTimedOut : failure.error;
@@ -187,7 +197,7 @@ void Request::ProcParseError() {
 }
 
 void Request::LogFailure(std::string_view operation) const {
-  Log::Warning("[ORVANE::Request] {0}(id={1}):: url = {2}", operation, reqId_, url_);
+  Log::Warning("[ORVANE::Request] {0}(id={1}):: url = {2}", operation, reqId_, WithoutSecrets(url_));
 }
 
 void Request::Retry(bool forceRetry) {

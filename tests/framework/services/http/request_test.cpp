@@ -200,6 +200,17 @@ TEST_F(RequestTest, IdsWrapAfterAThousand) {
   EXPECT_EQ(TakeLog("ProcError(id=1000)"), 1);
 }
 
+TEST_F(RequestTest, TheWarningNamesTheAddressWithoutItsSecrets) {
+  host.online = false;
+  for (const char* url : {"https://me:secret@shop.test/a@b", "https://shop.test/a@b?key=secret",
+                          "https://me:a@secret@shop.test/a@b#secret"}) {
+    RequestManager::GetText(url, {texts, errors});
+    AwaitEnd();
+    EXPECT_EQ(TakeLog("secret"), 0) << url;
+    EXPECT_EQ(TakeLog("url = https://shop.test/a@b"), 1) << url;
+  }
+}
+
 TEST_F(RequestTest, LatencyIsRecordedOnRequestEvenForAnErrorAnswer) {
   RequestManager::AddLatency("off", 1, 1, 1);
   RequestManager::useRecordRTT = true;
