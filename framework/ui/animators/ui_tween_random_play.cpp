@@ -17,6 +17,7 @@ void UITweenRandomPlay::Wake() {
 
 void UITweenRandomPlay::Replay() {
   if (!tween) return;
+  tween->ResetToBeginning();
   tween->setFactor(0);
   tween->PlayForward();
 }

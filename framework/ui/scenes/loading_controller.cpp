@@ -27,6 +27,7 @@ void LoadingController::Wake() {
 }
 
 void LoadingController::Animate(bool forward) {
+  if (forward) animMask->ResetToBeginning();
   animMask->setFactor(forward ? 0 : 1);
   animMask->Play(forward);
 }

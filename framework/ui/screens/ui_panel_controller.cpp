@@ -174,7 +174,10 @@ bool UIPanelController::CanAnimate() const {
 void UIPanelController::PlayAnimators(bool forward, void (UIPanelController::*finish)()) {
   for (const Ref<ValueAnimator>& animator : uiAnimators_) {
     if (!animator) continue;
-    if (forward) animator->setFactor(0);
+    if (forward) {
+      animator->ResetToBeginning();
+      animator->setFactor(0);
+    }
     animator->Play(forward);
   }
   animationEnd_ = uiAnimators_.front()->onFinished.AddOnce(this, std::bind_front(finish, this));

@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/ui/animators/value_animator.h"
 #include "engine/ui/layout/panel.h"
 #include "engine/ui/text/label.h"
 #include "tests/framework/ui/screens/screens_test.h"
@@ -49,6 +50,27 @@ TEST_F(ScreensTest, TheCurtainAnswersOnlyItsLastCaller) {
   EXPECT_EQ(answered, "second ");
   Settle();
   EXPECT_EQ(answered, "second ");
+}
+
+TEST_F(ScreensTest, AnAnimatorsDelayCountsFromEachOpening) {
+  Get<ValueAnimator>("Mask").delay = 0.2f;
+  for (int opening = 0; opening < 2; ++opening) {
+    navigator().ToggleLoadingPanel(true);
+    StepSeconds(0.15);
+    EXPECT_EQ(Get<Area>("Mask").alpha(), 0) << opening;
+    Settle();
+  }
+
+  assets.Write("templates/Option.json", R"({"extends": "Popup",
+    "components": {"FixtureScreen": {"config": {"manuallyStart": true}}}})");
+  const auto screen = Push("option");
+  screen->GetComponentInChildren<ValueAnimator>()->delay = 0.4f;
+  Settle();
+  screen->Open();
+  StepSeconds(0.5);
+  EXPECT_FALSE(screen->hasOpened());
+  Settle();
+  EXPECT_TRUE(screen->hasOpened());
 }
 
 TEST_F(ScreensTest, AScreenNamedWithTheChangeOpensOnArrivalOnce) {
