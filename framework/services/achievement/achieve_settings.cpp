@@ -83,9 +83,10 @@ const AchieveSetting* AchieveSettings::operator[](int achieveId) {
 }
 
 std::vector<int> AchieveSettings::ids() {
-  if (table_.empty()) PrepareTable();
   std::vector<int> all;
-  for (const auto& [id, place] : table_) all.push_back(id);
+  for (size_t place = 0; place < items.size(); ++place) {
+    if ((*this)[items[place].id] == &items[place]) all.push_back(items[place].id);
+  }
   return all;
 }
 

@@ -57,9 +57,9 @@ class AchieveSettings : public SingletonSO<AchieveSettings> {
 
   // Null for an unknown id.
   const AchieveSetting* operator[](int achieveId);
-  std::vector<int> ids();
 
   // In the order of `items`.
+  std::vector<int> ids();
   std::vector<int> GetUnlockedAchieveIds() const { return IdsWhereUnlockedIs(true); }
   std::vector<int> GetLockedAchieveIds() const { return IdsWhereUnlockedIs(false); }
 

@@ -9,8 +9,8 @@ namespace Orvane::EventBusSystem {
 
 void EventBusInternal::Dispatch(std::string_view tag, Event action, const std::any& param) {
   const DictionaryKey key{std::string(tag), action.type};
-  bool reached = CallAll(eventObservers, key, action.value, param);
-  if (param.has_value()) reached |= CallAll(eventWithParamObservers, key, action.value, param);
+  bool reached = CallAll(eventObservers_, key, action.value, param);
+  if (param.has_value()) reached |= CallAll(eventWithParamObservers_, key, action.value, param);
   if (reached) return;
   Engine::Log::Warning(
       "[ORVANE::EventBusInternal] {0}:: EventBus.Dispatch failed to send: (tag:{1}, action:{2}, param:{3})",
@@ -41,8 +41,8 @@ void EventBusInternal::Unsubscribe(std::string_view tag, const EventHandler& eve
 }
 
 void EventBusInternal::Clear() {
-  eventObservers.clear();
-  eventWithParamObservers.clear();
+  eventObservers_.clear();
+  eventWithParamObservers_.clear();
 }
 
 bool EventBusInternal::CallAll(const Table& table, const DictionaryKey& key, int action, const std::any& param) {

@@ -16,8 +16,11 @@ struct DictionaryKey {
 // The bus behind the EventBus façade, which says what each operation does.
 class EventBusInternal : public SingletonMB<EventBusInternal> {
  public:
-  void Dispatch(std::string_view tag, Event action, const std::any& param);
+  void Dispatch(Event action, const std::any& param = {}) { Dispatch(DefaultTag, action, param); }
+  void Dispatch(std::string_view tag, Event action, const std::any& param = {});
+  void Subscribe(const EventHandler& eventCallback) { Subscribe(DefaultTag, eventCallback); }
   void Subscribe(std::string_view tag, const EventHandler& eventCallback);
+  void Unsubscribe(const EventHandler& eventCallback) { Unsubscribe(DefaultTag, eventCallback); }
   void Unsubscribe(std::string_view tag, const EventHandler& eventCallback);
   void Clear();
 
@@ -33,11 +36,11 @@ class EventBusInternal : public SingletonMB<EventBusInternal> {
   static bool CallAll(const Table& table, const DictionaryKey& key, int action, const std::any& param);
 
   Table& TableFor(const EventHandler& handler) {
-    return handler.takesParam() ? eventWithParamObservers : eventObservers;
+    return handler.takesParam() ? eventWithParamObservers_ : eventObservers_;
   }
 
-  Table eventObservers;
-  Table eventWithParamObservers;
+  Table eventObservers_;
+  Table eventWithParamObservers_;
 };
 
 }  // namespace Orvane::EventBusSystem
