@@ -19,46 +19,46 @@ void AnimationEndListener::Describe(Fields<AnimationEndListener>& fields) {
 float AnimationEndListener::duration() const { return anim && anim->clip() ? anim->clip()->length() : 0; }
 bool AnimationEndListener::isPlaying() const { return anim && sceneObject().activeInHierarchy() && anim->isPlaying(); }
 
-void AnimationEndListener::Play(EndCallback onEnd) { Play(GetDefaultName(anim), std::move(onEnd)); }
-void AnimationEndListener::Play(EndCallback onEnd, float speed) { Play(GetDefaultName(anim), std::move(onEnd), speed); }
+void AnimationEndListener::Play(Callback<> onEnd) { Play(GetDefaultName(anim), std::move(onEnd)); }
+void AnimationEndListener::Play(Callback<> onEnd, float speed) { Play(GetDefaultName(anim), std::move(onEnd), speed); }
 
-void AnimationEndListener::Play(std::string_view name, EndCallback onEnd) {
+void AnimationEndListener::Play(std::string_view name, Callback<> onEnd) {
   Begin(0, name, std::move(onEnd), std::nullopt);
 }
 
-void AnimationEndListener::Play(std::string_view name, EndCallback onEnd, float speed) {
+void AnimationEndListener::Play(std::string_view name, Callback<> onEnd, float speed) {
   Begin(0, name, std::move(onEnd), speed);
 }
 
-void AnimationEndListener::Play(float delay, EndCallback onEnd, float speed) {
+void AnimationEndListener::Play(float delay, Callback<> onEnd, float speed) {
   Play(delay, GetDefaultName(anim), std::move(onEnd), speed);
 }
 
-void AnimationEndListener::Play(float delay, std::string_view name, EndCallback onEnd, float speed) {
+void AnimationEndListener::Play(float delay, std::string_view name, Callback<> onEnd, float speed) {
   if (delay <= 0) return Play(name, std::move(onEnd), speed);
   KillDelayCall();
   delayCall_ = TweenerUtil::DelayedCall(this, delay,
                                         [this, name = std::string(name), onEnd, speed] { Play(name, onEnd, speed); });
 }
 
-void AnimationEndListener::Resume(float progress, EndCallback onEnd, float speed) {
+void AnimationEndListener::Resume(float progress, Callback<> onEnd, float speed) {
   Resume(progress, GetDefaultName(anim), std::move(onEnd), speed);
 }
 
-void AnimationEndListener::Resume(float progress, std::string_view name, EndCallback onEnd, float speed) {
+void AnimationEndListener::Resume(float progress, std::string_view name, Callback<> onEnd, float speed) {
   Begin(progress, name, std::move(onEnd), speed);
 }
 
 void AnimationEndListener::Stop() {
   KillDelayCall();
   if (clip) clip->events.clear();
-  onEnd_ = nullptr;
+  onEnd_ = {};
   if (anim) anim->Stop();
 }
 
 void AnimationEndListener::KillDelayCall() { delayCall_.Kill(); }
 
-void AnimationEndListener::Begin(float progress, std::string_view name, EndCallback onEnd, std::optional<float> speed) {
+void AnimationEndListener::Begin(float progress, std::string_view name, Callback<> onEnd, std::optional<float> speed) {
   KillDelayCall();
   if (!isAlive() || !anim) return;
   sceneObject().SetActive(true);
@@ -71,7 +71,7 @@ void AnimationEndListener::Begin(float progress, std::string_view name, EndCallb
   lastPlayedClip = name;
 }
 
-void AnimationEndListener::PrepareEndEvent(AnimationClip& played, EndCallback onEnd) {
+void AnimationEndListener::PrepareEndEvent(AnimationClip& played, Callback<> onEnd) {
   played.events.clear();
   if (!onEnd && onEndAction == ActionPreset::None) return;
   played.events.push_back({played.length(), "OnEnd"});
@@ -79,7 +79,7 @@ void AnimationEndListener::PrepareEndEvent(AnimationClip& played, EndCallback on
 }
 
 void AnimationEndListener::OnEnd() {
-  std::exchange(onEnd_, nullptr)();
+  onEnd_.Take()();
   if (!isAlive()) return;
   if (onEndAction == ActionPreset::Destroy) sceneObject().Destroy();
   if (onEndAction == ActionPreset::Deactivate) sceneObject().SetActive(false);

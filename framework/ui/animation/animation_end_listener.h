@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/clip_animation.h"
+#include "engine/core/callback.h"
 #include "engine/tween/tween.h"
-#include "framework/ui/animation/end_callback.h"
 
 namespace Orvane {
 
@@ -19,17 +19,17 @@ class AnimationEndListener : public Engine::Behaviour {
   float duration() const;
   bool isPlaying() const;
 
-  void Play(EndCallback onEnd);
-  void Play(EndCallback onEnd, float speed);
-  void Play(std::string_view name, EndCallback onEnd);
-  void Play(std::string_view name, EndCallback onEnd, float speed);
+  void Play(Engine::Callback<> onEnd);
+  void Play(Engine::Callback<> onEnd, float speed);
+  void Play(std::string_view name, Engine::Callback<> onEnd);
+  void Play(std::string_view name, Engine::Callback<> onEnd, float speed);
 
   // The delay ignores the time scale.
-  void Play(float delay, EndCallback onEnd, float speed);
-  void Play(float delay, std::string_view name, EndCallback onEnd, float speed);
+  void Play(float delay, Engine::Callback<> onEnd, float speed);
+  void Play(float delay, std::string_view name, Engine::Callback<> onEnd, float speed);
 
-  void Resume(float progress, EndCallback onEnd, float speed);
-  void Resume(float progress, std::string_view name, EndCallback onEnd, float speed);
+  void Resume(float progress, Engine::Callback<> onEnd, float speed);
+  void Resume(float progress, std::string_view name, Engine::Callback<> onEnd, float speed);
 
   void Stop();
   void KillDelayCall();
@@ -40,11 +40,11 @@ class AnimationEndListener : public Engine::Behaviour {
   std::string lastPlayedClip;
 
  private:
-  void Begin(float progress, std::string_view name, EndCallback onEnd, std::optional<float> speed);
-  void PrepareEndEvent(Engine::AnimationClip& played, EndCallback onEnd);
+  void Begin(float progress, std::string_view name, Engine::Callback<> onEnd, std::optional<float> speed);
+  void PrepareEndEvent(Engine::AnimationClip& played, Engine::Callback<> onEnd);
   void OnEnd();
 
-  EndCallback onEnd_;
+  Engine::Callback<> onEnd_;
   Engine::Tween delayCall_;
 };
 

@@ -43,7 +43,7 @@ bool AnimationSequence::isPlaying() const {
   return std::ranges::any_of(items, [](const SequenceItem& item) { return item.anim && item.anim->isPlaying(); });
 }
 
-void AnimationSequence::Play(EndCallback onEnd) {
+void AnimationSequence::Play(Callback<> onEnd) {
   Stop();
   const auto longest = std::ranges::max_element(items, {}, &SequenceItem::duration);
   if (longest != items.end() && longest->clip()) AddEvent(*longest->clip(), std::move(onEnd));
@@ -76,7 +76,7 @@ void AnimationSequence::RemoveDelayPlay(AnimationRef anim) {
   if (const auto pending = delays_.extract(anim)) pending.mapped().Kill();
 }
 
-void AnimationSequence::AddEvent(AnimationClip& clip, EndCallback onEvent) {
+void AnimationSequence::AddEvent(AnimationClip& clip, Callback<> onEvent) {
   if (!onEvent) return;
   events_[&clip] = std::move(onEvent);
   clip.events.push_back({clip.length(), std::string(kEventName)});
@@ -96,7 +96,7 @@ void AnimationSequence::OnAnimationEvent(AnimationClip& clip) {
 }
 
 void AnimationSequence::Start() {
-  if (autoPlay) Play(nullptr);
+  if (autoPlay) Play({});
 }
 
 void AnimationSequence::OnClipEvent(const std::string& name, AnimationClip& clip) {

@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "engine/animation/clip_animation.h"
+#include "engine/core/callback.h"
 #include "engine/tween/tween.h"
-#include "framework/ui/animation/end_callback.h"
 
 namespace Orvane {
 
@@ -39,13 +39,13 @@ class AnimationSequence : public Engine::Behaviour, public Engine::ClipEventList
   float duration() const;
   bool isPlaying() const;
 
-  void Play(EndCallback onEnd);
+  void Play(Engine::Callback<> onEnd);
   void Stop();
 
   void AddDelayPlay(AnimationRef anim, float delay);
   void RemoveDelayPlay(AnimationRef anim);
 
-  void AddEvent(Engine::AnimationClip& clip, EndCallback onEvent);
+  void AddEvent(Engine::AnimationClip& clip, Engine::Callback<> onEvent);
   void RemoveEvent(Engine::AnimationClip& clip);
   void OnAnimationEvent(Engine::AnimationClip& clip);
 
@@ -57,7 +57,7 @@ class AnimationSequence : public Engine::Behaviour, public Engine::ClipEventList
   void OnClipEvent(const std::string& name, Engine::AnimationClip& clip) override;
 
   std::unordered_map<AnimationRef, Engine::Tween> delays_;  // by animation, since several may share a clip
-  std::unordered_map<const Engine::AnimationClip*, EndCallback> events_;
+  std::unordered_map<const Engine::AnimationClip*, Engine::Callback<>> events_;
 };
 
 }  // namespace Orvane

@@ -10,7 +10,7 @@ void AnimatorEndListener::Describe(Fields<AnimatorEndListener>& fields) {
   fields.Add("anim", &AnimatorEndListener::anim).Method("OnEnd", &AnimatorEndListener::OnEnd);
 }
 
-void AnimatorEndListener::Play(std::string name, EndCallback onEnd) {
+void AnimatorEndListener::Play(std::string name, Callback<> onEnd) {
   onEnd_ = std::move(onEnd);
   anim->speed = 1;
   anim->setEnabled(true);
@@ -19,13 +19,13 @@ void AnimatorEndListener::Play(std::string name, EndCallback onEnd) {
   isPlaying_ = true;
 }
 
-void AnimatorEndListener::Play(EndCallback onEnd) {
+void AnimatorEndListener::Play(Callback<> onEnd) {
   if (const auto clip = anim->GetCurrentClip(0)) Play(clip->name, std::move(onEnd));
 }
 
 void AnimatorEndListener::Stop() {
   isPlaying_ = false;
-  onEnd_ = nullptr;
+  onEnd_ = {};
   stateName_.clear();
   if (!anim) return;
   anim->speed = 0;
@@ -34,7 +34,7 @@ void AnimatorEndListener::Stop() {
 
 void AnimatorEndListener::OnEnd() {
   Log::Info("XXXXXXXX  OnEnd  XXXXXXXXX");
-  std::exchange(onEnd_, nullptr)();
+  onEnd_.Take()();
 }
 
 void AnimatorEndListener::Update() {
@@ -42,7 +42,7 @@ void AnimatorEndListener::Update() {
   const AnimatorStateInfo state = anim->GetCurrentState(0);
   if (state.loop || state.normalizedTime < 1) return;
   anim->Play(stateName_, 0, 1);
-  std::exchange(onEnd_, nullptr)();
+  onEnd_.Take()();
   Stop();
 }
 

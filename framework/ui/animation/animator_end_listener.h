@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
-#include "framework/ui/animation/end_callback.h"
+#include "engine/core/callback.h"
 
 namespace Orvane {
 
@@ -15,10 +15,10 @@ class AnimatorEndListener : public Engine::Behaviour {
   void SetSpeed(float speed) { anim->speed = speed; }
 
   // The listener stops once `onEnd` returns, which also stops whatever `onEnd` has played.
-  void Play(std::string name, EndCallback onEnd);
+  void Play(std::string name, Engine::Callback<> onEnd);
 
   // The state that is named after the present clip.
-  void Play(EndCallback onEnd);
+  void Play(Engine::Callback<> onEnd);
 
   void Stop();
 
@@ -30,7 +30,7 @@ class AnimatorEndListener : public Engine::Behaviour {
  private:
   void Update() override;
 
-  EndCallback onEnd_;
+  Engine::Callback<> onEnd_;
   std::string stateName_;
   bool isPlaying_ = false;
 };

@@ -18,17 +18,15 @@ void ScreenShotMaker::Describe(Fields<ScreenShotMaker>& fields) {
       .Method<ScreenShotMaker>("TakeScreenShot", &ScreenShotMaker::TakeScreenShot);
 }
 
-void ScreenShotMaker::TakeScreenShot() { TakeScreenShot(this, nullptr); }
+void ScreenShotMaker::TakeScreenShot() { TakeScreenShot({}); }
 
-void ScreenShotMaker::TakeScreenShot(Owner owner, std::function<void(Image)> callback) {
-  StartRoutine(DoTakeScreenShot(owner, std::move(callback)));
-}
+void ScreenShotMaker::TakeScreenShot(Callback<Image> callback) { StartRoutine(DoTakeScreenShot(std::move(callback))); }
 
-Routine ScreenShotMaker::DoTakeScreenShot(Owner owner, std::function<void(Image)> callback) {
+Routine ScreenShotMaker::DoTakeScreenShot(Callback<Image> callback) {
   co_yield WaitForEndOfFrame();
   const ScreenSize screen = Application::screenSize();
   lastScreenShot = TakeCroppedScreenShot(screen.width, screen.height);
-  if (callback && owner.isAlive()) callback(lastScreenShot);
+  callback(lastScreenShot);
 }
 
 Image ScreenShotMaker::TakeCroppedScreenShot(int width, int height) {

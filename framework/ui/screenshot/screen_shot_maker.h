@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/core/callback.h"
 #include "engine/render/camera.h"
 #include "framework/ui/screenshot/screen_shot_option.h"
 
@@ -16,10 +15,9 @@ class ScreenShotMaker : public Engine::Behaviour {
 
   bool isEnabled() const { return !cameras.empty(); }
 
-  // At the end of the frame, in the screen's proportions. The picture becomes lastScreenShot. The callback is dropped
-  // with its owner.
+  // At the end of the frame, in the screen's proportions. The picture becomes lastScreenShot.
   void TakeScreenShot();
-  void TakeScreenShot(Engine::Owner owner, std::function<void(Image)> callback);
+  void TakeScreenShot(Engine::Callback<Image> callback);
 
   // At once: `size` pixels wide in these proportions and cropped by `crop`; or of exactly this size before cropping.
   Image TakeCroppedScreenShot(int width, int height);
@@ -46,7 +44,7 @@ class ScreenShotMaker : public Engine::Behaviour {
   void Wake() override { instance = this; }
   void OnDestroy() override { Clear(); }
 
-  Engine::Routine DoTakeScreenShot(Engine::Owner owner, std::function<void(Image)> callback);
+  Engine::Routine DoTakeScreenShot(Engine::Callback<Image> callback);
 };
 
 }  // namespace Orvane

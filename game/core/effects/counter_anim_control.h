@@ -9,7 +9,7 @@ class CounterAnimControl : public Engine::Behaviour {
     fields.Add("anim", &CounterAnimControl::anim).Add("speed", &CounterAnimControl::speed);
   }
 
-  void Play(Orvane::EndCallback onEnd) { anim->Play(std::move(onEnd), speed); }
+  void Play(Engine::Callback<> onEnd) { anim->Play(std::move(onEnd), speed); }
 
   // The callback is dropped.
   void Stop() { anim->Stop(); }

@@ -43,6 +43,6 @@ void SignDoor::LetGo() {
   carried.setLocalRotation(Orvane::QuaternionExtension::To90(carried.localRotation()));
   carried.setLocalScale(Vector3(1));
   character_->Play(CharacterAnimationType::Pause);
-  animDoor->Play("Exit", nullptr);
+  animDoor->Play("Exit", {});
   onEnd_.Take()();
 }

@@ -13,7 +13,7 @@ class WidgetHudCoinPlus : public Engine::Behaviour {
 
   void Init(int amount) {
     lblAmount->setText(Engine::Format("+{0}", amount));
-    anim->Play(nullptr);
+    anim->Play({});
   }
 
  private:

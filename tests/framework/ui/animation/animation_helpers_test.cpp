@@ -30,7 +30,7 @@ class AnimationHelpersTest : public EngineTest {
         .template GetComponent<T>();
   }
 
-  EndCallback Note(char letter) {
+  Callback<> Note(char letter) {
     return {Owner::Process(), [this, letter] { notes += letter; }};
   }
 
@@ -48,7 +48,7 @@ TEST_F(AnimationHelpersTest, AListenerCallsItsLatestCallbackOnceAndThenItsPreset
   EXPECT_FALSE(listener->sceneObject().activeSelf());
 
   listener->onEndAction = AnimationEndListener::ActionPreset::Destroy;
-  listener->Resume(0.5f, nullptr, 1);
+  listener->Resume(0.5f, {}, 1);
   EXPECT_TRUE(listener->isPlaying());
   EXPECT_FLOAT_EQ(AnimationExtension::GetProgress(listener), 0.5f);
   Step(31);

@@ -42,7 +42,7 @@ TEST_F(ScreenShotMakerTest, CapturesCropsAndMergesAtTheEndOfTheFrame) {
   maker.overlay->SetPixel(0, 0, {0, 1, 0, 0.2f});
 
   ScreenShotMaker::Image taken;
-  maker.TakeScreenShot(maker, [&](ScreenShotMaker::Image image) { taken = image; });
+  maker.TakeScreenShot({maker, [&](ScreenShotMaker::Image image) { taken = image; }});
   EXPECT_FALSE(taken);
   Step();
   ASSERT_TRUE(taken);
