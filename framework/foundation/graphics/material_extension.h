@@ -12,4 +12,7 @@ inline void SetBrightness(Engine::Material& material, float rate) {
 inline void SetAlpha(Engine::Material& material, float alpha) { material.color.a = alpha; }
 inline void SetColor(Engine::Material& material, const Engine::Color& color) { material.color = color; }
 
+// A copy named "<name>_Clone", with the shader of that name; with none when there is no such shader.
+std::shared_ptr<Engine::Material> CloneWithShader(const Engine::Material& material, std::string_view shaderName);
+
 }  // namespace Orvane::MaterialExtension

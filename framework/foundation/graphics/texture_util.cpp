@@ -1,6 +1,7 @@
 #include "framework/foundation/graphics/texture_util.h"
 
 #include "engine/render/renderer.h"
+#include "framework/foundation/graphics/material_extension.h"
 
 namespace Orvane::TextureUtil {
 
@@ -20,9 +21,8 @@ std::shared_ptr<Texture> ScaleTexture(const Texture& source, int targetWidth, in
 std::shared_ptr<Material> ChangeColorIntoGray(ObjectRef target) {
   const std::vector<Ref<Renderer>> renderers = target->GetComponentsInChildren<Renderer>();
   if (renderers.empty()) return nullptr;
-  const auto gray = std::make_shared<Material>(*renderers.front()->sharedMaterial());
-  gray->name += "_Clone";
-  gray->shader = Shader::Find("ORVANE/MobileGrayscaleVert");
+  const Material& own = *renderers.front()->sharedMaterial();
+  const auto gray = MaterialExtension::CloneWithShader(own, "ORVANE/MobileGrayscaleVert");
   for (const Ref<Renderer>& renderer : renderers) renderer->setSharedMaterial(gray);
   return gray;
 }

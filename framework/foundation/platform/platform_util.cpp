@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/host/application.h"
+#include "engine/net/http_form.h"
 #include "engine/storage/preferences.h"
 #include "framework/foundation/text/convert_util.h"
 
@@ -59,16 +60,6 @@ void CheckLocale() {
 std::string LocaleField(const std::string& field, bool recheck) {
   if (recheck || field.empty()) CheckLocale();
   return field;
-}
-
-std::string UrlEscaped(std::string_view text) {
-  std::string escaped;
-  for (const char mark : text) {
-    const bool isLetter = (mark >= 'a' && mark <= 'z') || (mark >= 'A' && mark <= 'Z');
-    const bool isPlain = isLetter || (mark >= '0' && mark <= '9') || mark == '-' || mark == '.' || mark == '_';
-    escaped += isPlain ? std::string(1, mark) : Format("%{0:X2}", static_cast<uint8_t>(mark));
-  }
-  return escaped;
 }
 
 }  // namespace
@@ -132,7 +123,7 @@ bool IsChina() { return GetCountryCode() == "CN" || GetCountryCode() == "CHN"; }
 std::string GetCurrencyCode(bool /*recheck*/) { return storeCurrencyCode; }
 void SetCurrencyCode(std::string currencyCode) { storeCurrencyCode = std::move(currencyCode); }
 
-std::string GetMarketURL(std::string_view bundleID) { return "market://details?id=" + UrlEscaped(bundleID); }
+std::string GetMarketURL(std::string_view bundleID) { return "market://details?id=" + EscapeUrl(bundleID); }
 std::string GetMarketReviewURL(std::string_view bundleID) { return GetMarketURL(bundleID); }
 void OpenMarket(std::string_view bundleID) { Application::host().OpenUrl(GetMarketURL(bundleID)); }
 void OpenMarket() { OpenMarket(GetApplicationID()); }

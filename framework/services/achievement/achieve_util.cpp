@@ -1,15 +1,15 @@
 #include "framework/services/achievement/achieve_util.h"
 
-#include <utf8cpp/utf8.h>
-
 #include <cstdint>
+
+#include "framework/foundation/text/utf16.h"
 
 namespace Orvane::Achievement::AchieveUtil {
 namespace {
 
 // Over UTF-16 units, which feed the two halves in turn.
 uint32_t Hash(std::string_view text) {
-  const std::u16string units = utf8::utf8to16(utf8::replace_invalid(std::string(text)));
+  const std::u16string units = ToUtf16(text);
   uint32_t halves[] = {5381, 5381};
   for (size_t i = 0; units[i] != 0; ++i) halves[i % 2] = halves[i % 2] * 33 ^ units[i];
   return halves[0] + halves[1] * 1566083941;

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/core/format.h"
-#include "framework/foundation/reflection/reflection_exceptions.h"
+#include "framework/foundation/reflection/object_extension.h"
 
 namespace Orvane {
 
@@ -14,7 +14,7 @@ template <class T>
 class NumericType {
  public:
   explicit NumericType(T obj) : value(std::move(obj)) {
-    if (!std::is_arithmetic_v<T> || std::is_same_v<T, bool> || std::is_same_v<T, char>) {
+    if (!ObjectExtension::IsNumbericType(typeid(T))) {
       throw NumericTypeExpectedException("The type inputted into the NumericType generic must be a numeric type.");
     }
   }

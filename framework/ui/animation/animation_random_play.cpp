@@ -2,9 +2,7 @@
 
 #include <unordered_map>
 
-#include "framework/foundation/math/math_util.h"
 #include "framework/ui/animation/animation_extension.h"
-#include "framework/ui/tween/tweener_util.h"
 
 namespace Orvane {
 
@@ -41,11 +39,10 @@ void HandBack(AnimationClip& clip) {
 }  // namespace
 
 void AnimationRandomPlay::Describe(Fields<AnimationRandomPlay>& fields) {
-  fields.Add("anim", &AnimationRandomPlay::anim)
+  fields.Inherit<RandomReplay>()
+      .Add("anim", &AnimationRandomPlay::anim)
       .Add("clip", &AnimationRandomPlay::clip)
       .Add("startDelay", &AnimationRandomPlay::startDelay)
-      .Add("delayRangeMin", &AnimationRandomPlay::delayRangeMin)
-      .Add("delayRangeMax", &AnimationRandomPlay::delayRangeMax)
       .Method("OnEnd", &AnimationRandomPlay::OnEnd);
 }
 
@@ -53,8 +50,8 @@ void AnimationRandomPlay::Wake() {
   if (!clip && anim) clip = anim->clip();
   if (!clip) return;
   wrapMode_ = Borrow(*clip);
-  if (startDelay > 0) return PlayAfter(startDelay);
-  Play();
+  if (startDelay > 0) return ReplayAfter(startDelay);
+  Replay();
 }
 
 void AnimationRandomPlay::OnDestroy() {
@@ -62,20 +59,16 @@ void AnimationRandomPlay::OnDestroy() {
 }
 
 void AnimationRandomPlay::OnEnd() {
-  delayCall_.Kill();
+  KillDelayCall();
   if (wrapMode_ == WrapMode::PingPong) {
     direction_ = -direction_;
     if (direction_ < 0) return AnimationExtension::ReversePlay(anim, clip->name);
     AnimationExtension::SetSpeed(anim, clip->name, 1);
   }
-  PlayAfter(MathUtil::RandomRangeFloat(delayRangeMin, delayRangeMax));
+  ReplayAfterRandomPause();
 }
 
-void AnimationRandomPlay::PlayAfter(float delay) {
-  delayCall_ = TweenerUtil::DelayedCall(this, delay, [this] { Play(); });
-}
-
-void AnimationRandomPlay::Play() {
+void AnimationRandomPlay::Replay() {
   if (anim) anim->Play();
 }
 

@@ -47,9 +47,7 @@ bool MaterialCacheManager::RegisterMaterial(Target target, std::string_view shad
   }
   if (registration.renderers.empty()) return false;
 
-  registration.clone = std::make_shared<Material>(*registration.renderers.front().origin);
-  registration.clone->name = Format("{0}_Clone", registration.clone->name);
-  registration.clone->shader = Shader::Find(shaderName);
+  registration.clone = MaterialExtension::CloneWithShader(*registration.renderers.front().origin, shaderName);
   registrations_.emplace(target, std::move(registration));
   return true;
 }

@@ -1,11 +1,14 @@
 #include "framework/ui/waypoints/bezier_approximation.h"
 
+#include "framework/foundation/math/easing_util.h"
+
 namespace Orvane::Waypoints::BezierApproximation {
+
+using namespace Engine;
 
 Vector3 GetPoint(const Vector3& point1, const Vector3& handle1, const Vector3& point2, const Vector3& handle2,
                  float t) {
-  const float rest = 1 - t;
-  return rest * rest * rest * point1 + 3 * rest * rest * t * handle1 + 3 * rest * t * t * handle2 + t * t * t * point2;
+  return EasingUtil::Bezier3(point1, point2, handle1, handle2, t);
 }
 
 std::vector<Vector3> GetLines(const Vector3& point1, const Vector3& handle1, const Vector3& point2,
