@@ -19,10 +19,4 @@ class DebugDrawQueue : public SingletonMB<DebugDrawQueue> {
   Engine::Signal<> queue_;
 };
 
-// Reserved for debugging aids of the web player, which has none.
-class WebPlayerDebug {
- public:
-  WebPlayerDebug() = delete;
-};
-
 }  // namespace Orvane

@@ -12,8 +12,8 @@ template <class TEnum, class TValue>
 class EnumWrapper {
  public:
   // Both throw std::out_of_range for a value that no member has.
-  TValue& operator[](TEnum key) { return data[SlotOf(key)]; }
-  const TValue& operator[](TEnum key) const { return data[SlotOf(key)]; }
+  TValue& operator[](TEnum key) { return data_[SlotOf(key)]; }
+  const TValue& operator[](TEnum key) const { return data_[SlotOf(key)]; }
 
   static size_t size() { return Engine::EnumMembers<TEnum>().size(); }
 
@@ -25,7 +25,7 @@ class EnumWrapper {
     throw std::out_of_range("The key is no member of the enumeration.");
   }
 
-  std::unique_ptr<TValue[]> data = std::make_unique<TValue[]>(size());
+  std::unique_ptr<TValue[]> data_ = std::make_unique<TValue[]>(size());
 };
 
 }  // namespace Orvane

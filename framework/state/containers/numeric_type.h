@@ -13,18 +13,18 @@ namespace Orvane {
 template <class T>
 class NumericType {
  public:
-  explicit NumericType(T obj) : value(std::move(obj)) {
+  explicit NumericType(T obj) : value_(std::move(obj)) {
     if (!ObjectExtension::IsNumbericType(typeid(T))) {
       throw NumericTypeExpectedException("The type inputted into the NumericType generic must be a numeric type.");
     }
   }
 
-  T GetValue() const { return value; }
-  std::any GetValueAsObject() const { return value; }
-  void SetValue(T newValue) { value = newValue; }
+  T GetValue() const { return value_; }
+  std::any GetValueAsObject() const { return value_; }
+  void SetValue(T newValue) { value_ = newValue; }
 
-  bool operator<(const NumericType& right) const { return value < right.value; }
-  bool operator>(const NumericType& right) const { return value > right.value; }
+  bool operator<(const NumericType& right) const { return value_ < right.value_; }
+  bool operator>(const NumericType& right) const { return value_ > right.value_; }
   bool operator==(const NumericType& right) const { return !(*this > right) && !(*this < right); }
   bool operator<=(const NumericType& right) const { return !(*this > right); }
   bool operator>=(const NumericType& right) const { return !(*this < right); }
@@ -35,11 +35,11 @@ class NumericType {
     return other && Equals(*other);
   }
 
-  size_t GetHashCode() const { return std::hash<T>()(value); }
-  std::string ToString() const { return Engine::FormatArgument(value).Text(); }
+  size_t GetHashCode() const { return std::hash<T>()(value_); }
+  std::string ToString() const { return Engine::FormatArgument(value_).Text(); }
 
  private:
-  T value;
+  T value_;
 };
 
 }  // namespace Orvane

@@ -1,6 +1,7 @@
 #include "framework/state/files/resource_asset_provider.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/ui/widgets/texture_image.h"
 
 namespace Orvane {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 

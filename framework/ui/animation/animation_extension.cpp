@@ -70,11 +70,3 @@ void ReversePlay(Target target) { ReversePlay(target, GetDefaultName(target)); }
 void ReversePlay(Target target, std::string_view name) { PlayFrom(target, name, 1, -1); }
 
 }  // namespace Orvane::AnimationExtension
-
-namespace Orvane {
-
-void AnimationUtil::Play(AnimationExtension::AnimationRef anim, std::string_view name) {
-  if (anim && !name.empty()) anim->Play(name);
-}
-
-}  // namespace Orvane

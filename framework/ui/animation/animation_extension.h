@@ -43,10 +43,3 @@ void ReversePlay(Target target);
 void ReversePlay(Target target, std::string_view name);
 
 }  // namespace Orvane::AnimationExtension
-
-namespace Orvane::AnimationUtil {
-
-// An empty name plays nothing.
-void Play(AnimationExtension::AnimationRef anim, std::string_view name);
-
-}  // namespace Orvane::AnimationUtil

@@ -26,7 +26,7 @@ bool SoundPlayUI::canPlay() const {
   return enabled() && (!button || passCheckEnabled || button->isEnabled());
 }
 
-void SoundPlayUI::OnHover(bool isNowOver) { PlayForEdge(isNowOver, Trigger::OnMouseOver, Trigger::OnMouseOut); }
+void SoundPlayUI::OnHover(bool isOver) { PlayForEdge(isOver, Trigger::OnMouseOver, Trigger::OnMouseOut); }
 void SoundPlayUI::OnPress(bool isPressed) { PlayForEdge(isPressed, Trigger::OnPress, Trigger::OnRelease); }
 void SoundPlayUI::OnClick() { PlayIfAble(Trigger::OnClick); }
 
@@ -74,7 +74,7 @@ void SoundPlayUI::PlayForChange(bool isAwaitedValue) {
 }
 
 void SoundPlayUI::PlayForEdge(bool isIn, Trigger goingIn, Trigger goingOut) {
-  if (trigger == goingIn && std::exchange(isOver, isIn) == isIn) return;
+  if (trigger == goingIn && std::exchange(isOver_, isIn) == isIn) return;
   PlayIfAble(isIn ? goingIn : goingOut);
 }
 

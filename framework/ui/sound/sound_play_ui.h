@@ -53,7 +53,7 @@ class SoundPlayUI : public SoundPlayBase, public Engine::PointerListener {
   void PlayForEdge(bool isIn, Trigger goingIn, Trigger goingOut);
   void PlayIfAble(Trigger moment);
 
-  bool isOver = false;
+  bool isOver_ = false;
 };
 
 }  // namespace Orvane

@@ -17,27 +17,27 @@ void ShakeDetector::Describe(Fields<ShakeDetector>& fields) {
 
 std::string ShakeDetector::ToString() const {
   const auto text = [](const Vector3& v) { return Format("({0:0.0}, {1:0.0}, {2:0.0})", v.x, v.y, v.z); };
-  return Format("[ShakeDetector]\n  lowPassValue={0}\n  deltaAcceleration={1}", text(lowPassValue),
-                text(deltaAcceleration));
+  return Format("[ShakeDetector]\n  lowPassValue={0}\n  deltaAcceleration={1}", text(lowPassValue_),
+                text(deltaAcceleration_));
 }
 
 void ShakeDetector::Start() {
-  lowPassFilterFactor = accelerometerUpdateInterval / lowPassKernelWidthInSeconds;
-  detectionThreshold = shakeDetectionThreshold * shakeDetectionThreshold;
-  lowPassValue = Application::host().acceleration();
-  fired = 0;
+  lowPassFilterFactor_ = accelerometerUpdateInterval / lowPassKernelWidthInSeconds;
+  detectionThreshold_ = shakeDetectionThreshold * shakeDetectionThreshold;
+  lowPassValue_ = Application::host().acceleration();
+  fired_ = 0;
 }
 
 void ShakeDetector::Update() {
-  if (fired > 0) {
-    fired -= Time::deltaTime();
+  if (fired_ > 0) {
+    fired_ -= Time::deltaTime();
     return;
   }
-  acceleration = Application::host().acceleration();
-  lowPassValue = Lerp(lowPassValue, acceleration, lowPassFilterFactor);
-  deltaAcceleration = acceleration - lowPassValue;
-  if (glm::dot(deltaAcceleration, deltaAcceleration) < detectionThreshold) return;
-  fired = repeatDelay;
+  acceleration_ = Application::host().acceleration();
+  lowPassValue_ = Lerp(lowPassValue_, acceleration_, lowPassFilterFactor_);
+  deltaAcceleration_ = acceleration_ - lowPassValue_;
+  if (glm::dot(deltaAcceleration_, deltaAcceleration_) < detectionThreshold_) return;
+  fired_ = repeatDelay;
   onShakeing.Fire();
 }
 

@@ -22,10 +22,10 @@ class ShakeDetector : public Engine::Behaviour {
   void Start() override;
   void Update() override;
 
-  float lowPassFilterFactor = 0;
-  float detectionThreshold = 0;  // squared
-  Engine::Vector3 lowPassValue, acceleration, deltaAcceleration;
-  float fired = 0;  // what is left of the quiet time
+  float lowPassFilterFactor_ = 0;
+  float detectionThreshold_ = 0;  // squared
+  Engine::Vector3 lowPassValue_, acceleration_, deltaAcceleration_;
+  float fired_ = 0;  // what is left of the quiet time
 };
 
 }  // namespace Orvane
