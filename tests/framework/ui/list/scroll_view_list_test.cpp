@@ -28,7 +28,7 @@ struct Ticker : UIScrollListSFX {
   int ticks = 0;
 };
 
-// Both lists lie in the middle of the screen, and show five rows of 100 units.
+// Each list covers the middle of the screen, and shows five rows of 100 units.
 class ListTest : public UiTest {
  protected:
   ListTest() {
@@ -59,6 +59,21 @@ class ListTest : public UiTest {
     Start(count, Focus::DirectMove, initialRow);
   }
 
+  // Right of the middle, where a mix-up of the view's position with the distance scrolled would show.
+  void LoadStrip(int count, int initialRow = 0) {
+    LoadUi(R"(
+      {"name": "List", "position": [150, 0, 0],
+       "components": {"Panel": {"size": [500, 300], "clips": true, "touchable": true},
+        "ScrollView": {"contentPivot": "Left"},
+        "ScrollViewListBase": {"uiPanel": ".", "scrollView": ".", "wrapContent": "Rows", "scrollbar": "Bar"}},
+       "children": [{"name": "Rows", "position": [-200, 0, 0],
+                     "components": {"UIWrapLayoutExtend": {"itemSize": 100}}}]},
+      {"name": "Bar", "position": [0, -300, 0],
+       "components": {"Image": {"size": [500, 40]}, "ScrollBar": {"foreground": "Handle"}},
+       "children": [{"name": "Handle", "components": {"Image": {"size": [500, 40]}}}]})");
+    Start(count, Focus::DirectMove, initialRow);
+  }
+
   void LoadCarousel(int count, int initialRow, const std::string& fields = "") {
     LoadUi(R"(
       {"name": "List", "components": {"Panel": {"size": [500, 300], "clips": true, "touchable": true},
@@ -83,8 +98,9 @@ class ListTest : public UiTest {
   // The row that is drawn that many rows on from the middle of the view; empty when none is exactly there.
   static Ref<Row> RowAt(int slot) {
     const Vector2 step = list().scrollView->canMoveVertically() ? Vector2(0, -100) : Vector2(100, 0);
+    const Vector2 middle = list().uiPanel->screenCenter();
     for (const Ref<Row>& row : Named("Rows").GetComponentsInChildren<Row>()) {
-      if (glm::distance(row->GetComponent<Area>()->screenCenter(), kMiddle + step * float(slot)) < 1) return row;
+      if (glm::distance(row->GetComponent<Area>()->screenCenter(), middle + step * float(slot)) < 1) return row;
     }
     return nullptr;
   }
@@ -172,6 +188,29 @@ TEST_F(ListTest, TheBarAndTheListFollowEachOther) {
   TouchUp({0, 0});
   StepSeconds(4);
   EXPECT_THAT(Shown(), FiveFrom(995));
+}
+
+TEST_F(ListTest, AStripOpensOnItsInitialRowAndKeepsInStepWithItsBar) {
+  for (const auto& [initialRow, first] : {std::pair(2, 0), {19, 15}, {9, 7}}) {
+    LoadStrip(20, initialRow);
+    EXPECT_THAT(Shown(), FiveFrom(first));
+    EXPECT_NEAR(bar(), first / 15.f, 0.001f);
+  }
+
+  const Vector2 handle = Get<Area>("Handle").screenCenter();
+  Drag(handle, {500, 0}, 10);
+  TouchUp(handle + Vector2(500, 0));
+  StepSeconds(4);
+  EXPECT_THAT(Shown(), FiveFrom(15));
+}
+
+TEST_F(ListTest, AStripThatLosesRowsAtItsEndLeavesNoGap) {
+  LoadStrip(30, 29);
+  for (const int rows : {28, 12, 5}) {
+    list().SetDataList(Records(rows));
+    EXPECT_THAT(Shown(), FiveFrom(rows - 5));
+    EXPECT_EQ(bar(), rows > 5 ? 1 : 0);
+  }
 }
 
 TEST_F(ListTest, PageButtonsKeepOneRowAndStopAtTheEnds) {
