@@ -7,9 +7,10 @@ from piece import GAPS, RIGHT, TURNS, UP, WIDEST_SWING, beside
 from records import GROUND, SOIL, WALL_CUBE, Kind, Record
 
 GROUND_HEIGHT = -1
-# As (code, height), by footprint.
-SMALL_PROPS = [("!5:1", 2)] * 4 + [("!3:1", 1.2)] * 2 + [(f"!6:{number}", 0.7) for number in (1, 2, 3, 4)] * 2
-LARGE_PROPS = [("!6:5", 2.6), ("!6:6", 0.9), ("!6:7", 1.7), ("!6:8", 2.1)]  # landmark, pool, house, grove
+# The height of each prop, by its code. The large ones cover 2x2 cells: a landmark, a pool, a house and a grove.
+LARGE_PROPS = {"!6:5": 2.6, "!6:6": 0.9, "!6:7": 1.7, "!6:8": 2.1}
+SMALL_PROPS = {"!5:1": 2, "!3:1": 1.2, "!6:1": 0.7, "!6:2": 0.7, "!6:3": 0.7, "!6:4": 0.7}
+TREE = "!5:1"
 ISLETS = ["!6:9", "!6:10"]
 CLOUDS = "abc"
 
@@ -43,7 +44,16 @@ class Island:
             if step.mark in GAPS
             for across in range(-3, 4)
         }
-        self.ground = {cell for cell in self._own_cells() if self._grows_ground(cell)} - self.path - set(piece.walls)
+        self.room = set(self._own_cells()) - self.path - set(piece.walls) - self.chasms
+        # Nothing stands by the start door, on the two cells beyond a turn that a runner who misses it flies over,
+        # or right behind the road, where it would peer over the edge and seem to stand in the way.
+        self.kept_bare = {cell for cell in self.room if cells_apart(cell, (0, 0)) <= 1}
+        self.kept_bare |= {beside(s.cell, s.arriving, n) for s in piece.steps if s.mark in TURNS for n in (1, 2)}
+        self.kept_bare |= {cell for road in self.path for cell in square(road)}
+        self.plots = self._lay_out_plots()
+        self.built_on = {cell for corner in self.plots for cell in square(corner)}
+        approaches = {cell for up, right in self.built_on for cell in square((up - 1, right - 1))} & self.kept_bare
+        self.ground = {cell for cell in self.room if self._grows_ground(cell) or cell in approaches} | self.built_on
         self.ground = {cell for cell in self.ground if self._is_attached(cell)}
         self.soil = {step.cell for step in piece.steps if step.mark not in GAPS} | set(piece.walls)
 
@@ -62,11 +72,38 @@ class Island:
         cells = [(up, up + aside) for up in range(length + 1) for aside in range(-reach, reach + 1)]
         return [cell for cell in cells if (0, 0) < cell < (length, length)]
 
+    def _distance_to_road(self, point):
+        return min(math.dist(point, road) for road in self.path)
+
     def _grows_ground(self, cell):
-        distance = min(math.dist(cell, road) for road in self.path)
-        # One draw for every 2x2 patch gives the shore bays and headlands rather than a frayed edge.
-        shore = 1.2 + 1.9 * self._chance("shore", cell[0] // 2, cell[1] // 2)
-        return distance <= shore and cell not in self.chasms
+        # One draw for every 3x3 patch gives the shore bays and headlands rather than a frayed edge.
+        shore = 0.5 + 1.75 * self._chance("shore", cell[0] // 3, cell[1] // 3)
+        return self._distance_to_road(cell) <= shore
+
+    def _least_seen(self, codes, cell, placed):
+        """Of these props, the one whose nearest twin stands furthest away."""
+
+        def novelty(code):
+            twins = [math.dist(cell, other) for other in placed if placed[other] == code]
+            return min(twins, default=math.inf), self._chance("prop", code, cell)
+
+        return max(codes, key=novelty, default=None)
+
+    def _fitting(self, props, centre, radius):
+        return [code for code, height in props.items() if not self._hides_road(centre, radius, GROUND_HEIGHT + height)]
+
+    def _lay_out_plots(self):
+        """The large props by the corners of their plots, which lie close to the road and stay within the camera's view."""
+        free, plots = self.room - self.kept_bare, {}
+        corners = [c for c in sorted(free) if square(c) <= free and swing(c) <= 3 and self._distance_to_road(middle(c)) < 2.6]
+        # Roomy places come first, as only they take the tall props.
+        fitting = {corner: self._fitting(LARGE_PROPS, middle(corner), 0.7) for corner in corners}
+        for corner in sorted(corners, key=lambda c: (-len(fitting[c]), self._chance("plot", c))):
+            near = {plots[other] for other in plots if cells_apart(corner, other) < 8}
+            code = self._least_seen([code for code in fitting[corner] if code not in near], corner, plots)
+            if code and all(cells_apart(corner, other) >= 4 for other in plots):
+                plots[corner] = code
+        return plots
 
     def _is_attached(self, cell):
         neighbours = [beside(cell, way, sign) for way in (UP, RIGHT) for sign in (1, -1)]
@@ -91,30 +128,23 @@ class Island:
         records = [Record(Kind.BLOCK, GROUND[sum(cell) % 2], cell, GROUND_HEIGHT) for cell in sorted(self.ground)]
         records += [Record(Kind.BLOCK, SOIL, cell, GROUND_HEIGHT) for cell in sorted(self.soil)]
         land = self.ground | self.soil
-        for cell in sorted(land):
+        for cell in sorted(self.ground):
             faces_camera = beside(cell, UP, -1) not in land or beside(cell, RIGHT, -1) not in land
-            depth = int(self._chance("roots", cell) * 2.3) if faces_camera else 0
-            records += [Record(Kind.BLOCK, SOIL, cell, GROUND_HEIGHT - 1 - level) for level in range(depth)]
+            if faces_camera and self._chance("roots", cell) < 0.45:
+                records.append(Record(Kind.BLOCK, SOIL, cell, GROUND_HEIGHT - 1))
         return records
 
     def _props(self):
-        # The start door stands beside the first cell, and a runner who misses a turn flies over the two beyond it.
-        overshoots = {beside(s.cell, s.arriving, n) for s in self.piece.steps if s.mark in TURNS for n in (1, 2)}
-        free = {cell for cell in self.ground - overshoots if cells_apart(cell, (0, 0)) > 2}
-        records = []
-        for cell in sorted(free):
-            code, height = self._pick(LARGE_PROPS, "large", cell)
-            fits = square(cell) <= free and not self._hides_road(middle(cell), 0.8, GROUND_HEIGHT + height)
-            if fits and self._chance("large", cell) < 0.6:
-                free -= square(cell)
-                records.append(Record(Kind.DECO, code, middle(cell), GROUND_HEIGHT))
-        for cell in sorted(free):
-            code, height = self._pick(SMALL_PROPS, "small", cell)
-            # Right behind the road, the road would hide the prop.
-            is_seen = (cell[0] - 1, cell[1] - 1) not in self.path or height > 1
-            if is_seen and self._chance("small", cell) < 0.42 and not self._hides_road(cell, 0.4, GROUND_HEIGHT + height):
-                records.append(Record(Kind.DECO, code, cell, GROUND_HEIGHT))
-        return records
+        small = {}
+        for cell in sorted(self.ground - self.built_on - self.kept_bare):
+            codes = self._fitting(SMALL_PROPS, cell, 0.4)
+            neighbours = [small[other] for other in small if cells_apart(cell, other) <= 1]
+            codes = [code for code in codes if code not in neighbours]
+            if codes and self._chance("small", cell) < 0.9 - 0.3 * len(neighbours):
+                is_wooded = TREE in codes and self._chance("wood", cell) < 0.3
+                small[cell] = TREE if is_wooded else self._least_seen(codes, cell, small)
+        places = small | {middle(corner): code for corner, code in self.plots.items()}
+        return [Record(Kind.DECO, code, place, GROUND_HEIGHT) for place, code in places.items()]
 
     def _open_sky(self, clearance):
         land = self.ground | self.path | set(self.piece.walls)
@@ -129,9 +159,11 @@ class Island:
         return chosen
 
     def _islets(self):
-        corners = self._spread(self._open_sky(2), 7, "islet")
-        return [Record(Kind.DECO, self._pick(ISLETS, cell), middle(cell), -2) for cell in corners]
+        corners = sorted(self._spread(self._open_sky(2), 7, "islet"))
+        return [Record(Kind.DECO, ISLETS[n % 2], middle(cell), -2) for n, cell in enumerate(corners)]
 
     def _clouds(self):
-        outer = [cell for cell in self._own_cells() if swing(cell) >= 3 and 0 < cell[0] < self.piece.length]
-        return [Record(Kind.DECO, self._pick(CLOUDS, cell), cell, -5.5) for cell in self._spread(outer, 6, "cloud")]
+        """Whatever lies deeper or further out comes into view sooner, and needs a longer window of objects."""
+        taken = [record.cell for record in self._islets()]
+        clear = [cell for cell in self._open_sky(1) if all(cells_apart(cell, islet) > 2 for islet in taken)]
+        return [Record(Kind.DECO, self._pick(CLOUDS, cell), middle(cell), -3.5) for cell in self._spread(clear, 5, "cloud")]
