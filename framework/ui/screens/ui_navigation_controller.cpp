@@ -221,6 +221,7 @@ void UINavigationController::ChangeScene(std::string_view type, std::string_view
   if (!next) return;
 
   currSceneInfo = *next;
+  if (uiRoot_) uiRoot_->setDeaf(true);  // a second finger must not ask for another scene
   if (usesCurtain()) {
     OpenLoadingPanel(LoadingState::Opening, {this, &UINavigationController::LoadScene});
   } else {

@@ -39,7 +39,7 @@ void CharacterModel::Init(bool isPreview) {
 void CharacterModel::Play(CharacterAnimationType type) {
   const bool restarts = type != CharacterAnimationType::Pause && type != CharacterAnimationType::Run;
   if (restarts && type == animType_) anim->Stop(EnumName(type));
-  if (restarts || type != animType_) anim->CrossFade(EnumName(type));
+  anim->CrossFade(EnumName(type));
   if (landing && type == CharacterAnimationType::Run && IsAirborne(animType_)) landing->Play();
   animType_ = type;
   UpdateTrail();

@@ -9,7 +9,7 @@ class PanelFeedbackReward : public VPanelCompleteBuy {
  public:
   static void Describe(Engine::Fields<PanelFeedbackReward>& fields);
 
-  void Init(std::shared_ptr<ProductInfo> product) override;
+  void Init(std::shared_ptr<ProductInfo> bought) override;
   void Init(int amount);
 
  private:

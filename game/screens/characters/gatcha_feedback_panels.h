@@ -10,7 +10,7 @@ class DrawnCharacterPanel : public VPanelCompleteBuy {
  public:
   static void Describe(Engine::Fields<DrawnCharacterPanel>& fields);
 
-  void Init(std::shared_ptr<ProductInfo> product) override;
+  void Init(std::shared_ptr<ProductInfo> bought) override;
 
  protected:
   CharacterStand stand_;
@@ -27,7 +27,7 @@ class PanelFeedbackGatcha : public DrawnCharacterPanel {
  public:
   static void Describe(Engine::Fields<PanelFeedbackGatcha>& fields);
 
-  void Init(std::shared_ptr<ProductInfo> product) override;
+  void Init(std::shared_ptr<ProductInfo> bought) override;
 
  private:
   void BeforeShow(bool visible) override;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/ui/controls/toggle.h"
 #include "framework/services/promotion/promotion_info.h"
-#include "game/screens/panel_base.h"
+#include "game/screens/switches_panel.h"
 
 // Holds the run while it is open. Closing it resumes the run, unless the player has chosen to leave.
-class PanelPause : public PanelBase {
+class PanelPause : public SwitchesPanel {
  public:
   static void Describe(Engine::Fields<PanelPause>& fields);
 
@@ -14,13 +13,9 @@ class PanelPause : public PanelBase {
   void OnStart() override;
   void OnAfterClosing() override;
 
-  void OnClick_SFX();
-  void OnClick_BGM();
-  void OnClick_VIBRATE();
   void OnClick_Play();
   void OnClick_Exit();
 
-  Engine::Ref<Engine::Toggle> btnSFX, btnBGM, btnVIBRATE;
   Engine::Ref<Engine::Button> btnPlay, btnExit;
   Orvane::PromotionInfo info;
   std::string appDownloadURL;
