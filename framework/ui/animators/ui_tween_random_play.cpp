@@ -17,7 +17,6 @@ void UITweenRandomPlay::Wake() {
 
 void UITweenRandomPlay::Replay() {
   if (!tween) return;
-  tween->ResetToBeginning();
   tween->setFactor(0);
   tween->PlayForward();
 }

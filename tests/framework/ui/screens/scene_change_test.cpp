@@ -58,14 +58,13 @@ TEST_F(ScreensTest, AnAnimatorsDelayCountsFromEachOpening) {
     navigator().ToggleLoadingPanel(true);
     StepSeconds(0.15);
     EXPECT_EQ(Get<Area>("Mask").alpha(), 0) << opening;
-    Settle();
   }
 
   assets.Write("templates/Option.json", R"({"extends": "Popup",
     "components": {"FixtureScreen": {"config": {"manuallyStart": true}}}})");
   const auto screen = Push("option");
   screen->GetComponentInChildren<ValueAnimator>()->delay = 0.4f;
-  Settle();
+  StepSeconds(0.3);
   screen->Open();
   StepSeconds(0.5);
   EXPECT_FALSE(screen->hasOpened());
