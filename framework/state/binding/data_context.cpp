@@ -2,11 +2,11 @@
 
 namespace Orvane {
 
-void DataContext<>::AddData(std::string_view type, std::shared_ptr<IDataProvider> dataProvider) {
+void DataContext<>::AddData(std::string_view type, std::shared_ptr<IDataProvider<>> dataProvider) {
   data.insert_or_assign(std::string(type), std::move(dataProvider));
 }
 
-std::shared_ptr<IDataProvider> DataContext<>::GetData(std::string_view type) const {
+std::shared_ptr<IDataProvider<>> DataContext<>::GetData(std::string_view type) const {
   const auto found = data.find(type);
   return found == data.end() ? nullptr : found->second;
 }

@@ -14,7 +14,7 @@ class IDataContext {
   virtual ~IDataContext() = default;
 
   // Null for a key that is not registered.
-  virtual std::shared_ptr<IDataProvider> GetData(std::string_view type) const = 0;
+  virtual std::shared_ptr<IDataProvider<>> GetData(std::string_view type) const = 0;
   // A key that is not registered is ignored.
   virtual void SetData(std::string_view type, std::any value) = 0;
 
@@ -31,16 +31,16 @@ class DataContext;
 template <>
 class DataContext<void> : public IDataContext {
  public:
-  using ValueChangedDelegate = IDataProvider::ValueChanged::Function;
+  using ValueChangedDelegate = IDataProvider<>::ValueChanged::Function;
 
   // The one that bind components look in; null until one is made.
   static inline DataContext* context = nullptr;
 
   // Replaces a cell under the same key.
-  virtual void AddData(std::string_view type, std::shared_ptr<IDataProvider> dataProvider);
+  virtual void AddData(std::string_view type, std::shared_ptr<IDataProvider<>> dataProvider);
 
   using IDataContext::GetData;
-  std::shared_ptr<IDataProvider> GetData(std::string_view type) const override;
+  std::shared_ptr<IDataProvider<>> GetData(std::string_view type) const override;
   void SetData(std::string_view type, std::any value) override;
 
  protected:
@@ -48,7 +48,7 @@ class DataContext<void> : public IDataContext {
   virtual void Init() {}
 
  private:
-  std::map<std::string, std::shared_ptr<IDataProvider>, std::less<>> data;
+  std::map<std::string, std::shared_ptr<IDataProvider<>>, std::less<>> data;
 };
 
 // The base of a context class T with one instance, which lives for the process. A T with a private constructor makes

@@ -32,7 +32,7 @@ class DataSetter<void> : public Engine::Behaviour {
   virtual void OnValueChanged(const std::any& /*newValue*/, const std::any& /*oldValue*/) {}
 
   std::string dataType;
-  std::shared_ptr<IDataProvider> data;
+  std::shared_ptr<IDataProvider<>> data;
   // False while the first value is being heard.
   bool isDataInitialized = false;
 

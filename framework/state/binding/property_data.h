@@ -1,7 +1,6 @@
 #pragma once
 
 #include <any>
-#include <concepts>
 
 #include "engine/core/signal.h"
 
@@ -9,10 +8,13 @@ namespace Orvane {
 
 // The classes here come in two forms: Name<> works on values of any type, and Name<T> adds a typed view of it.
 template <class T = void>
+class IDataProvider;
+template <class T = void>
 class PropertyData;
 
 // An observable cell. An empty std::any is "no value".
-class IDataProvider {
+template <>
+class IDataProvider<void> {
  public:
   using ValueChanged = Engine::Signal<const std::any& /*newValue*/, const std::any& /*oldValue*/>;
 
@@ -23,8 +25,18 @@ class IDataProvider {
   virtual void SetValue(std::any value) = 0;
 };
 
+template <class T>
+class IDataProvider {
+ public:
+  virtual ~IDataProvider() = default;
+
+  // T's default while the cell has no value.
+  virtual T value() const = 0;
+  virtual void setValue(T value) = 0;
+};
+
 template <>
-class PropertyData<void> : public IDataProvider {
+class PropertyData<void> : public IDataProvider<> {
  public:
   explicit PropertyData(std::any value = {}) : value_(std::move(value)) {}
 
@@ -50,14 +62,13 @@ class PropertyData<void> : public IDataProvider {
 };
 
 template <class T>
-class PropertyData : public PropertyData<> {
+class PropertyData : public PropertyData<>, public IDataProvider<T> {
  public:
   PropertyData() = default;
   explicit PropertyData(T value) : PropertyData<>(std::move(value)) {}
 
-  // T's default while the cell has no value.
-  T value() const { return Value().has_value() ? std::any_cast<T>(Value()) : T(); }
-  void setValue(T value) { SetValue(std::move(value)); }
+  T value() const final { return Value().has_value() ? std::any_cast<T>(Value()) : T(); }
+  void setValue(T value) final { SetValue(std::move(value)); }
 
  private:
   bool Holds(const std::any& value) const override { return HoldsAs<T>(value) || PropertyData<>::Holds(value); }
