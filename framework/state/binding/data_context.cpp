@@ -3,12 +3,12 @@
 namespace Orvane {
 
 void DataContext<>::AddData(std::string_view type, std::shared_ptr<IDataProvider<>> dataProvider) {
-  data.insert_or_assign(std::string(type), std::move(dataProvider));
+  data_.insert_or_assign(std::string(type), std::move(dataProvider));
 }
 
 std::shared_ptr<IDataProvider<>> DataContext<>::GetData(std::string_view type) const {
-  const auto found = data.find(type);
-  return found == data.end() ? nullptr : found->second;
+  const auto found = data_.find(type);
+  return found == data_.end() ? nullptr : found->second;
 }
 
 void DataContext<>::SetData(std::string_view type, std::any value) {

@@ -48,7 +48,7 @@ class DataContext<void> : public IDataContext {
   virtual void Init() {}
 
  private:
-  std::map<std::string, std::shared_ptr<IDataProvider<>>, std::less<>> data;
+  std::map<std::string, std::shared_ptr<IDataProvider<>>, std::less<>> data_;
 };
 
 // The base of a context class T with one instance, which lives for the process. A T with a private constructor makes

@@ -23,36 +23,37 @@ void DataSetter<>::Wake() {
 
 void DataSetter<>::OnEnable() {
   if (!data) return WaitDataContextReady();
-  if (subscription == Connection::None) Subscribe();
+  if (subscription_ == Connection::None) Subscribe();
   OnVisible();
   isDataInitialized = true;
 }
 
 void DataSetter<>::OnDisable() {
   if (keepLiveOnDisabled) return;
-  taskWaitDataContextReady.Stop();
+  taskWaitDataContextReady_.Stop();
   Unsubscribe();
 }
 
 void DataSetter<>::Resolve() {
   if (auto found = DataContext<>::context->GetData(dataType); found != data) {
-    const bool wasSubscribed = subscription != Connection::None;
+    const bool wasSubscribed = subscription_ != Connection::None;
     Unsubscribe();
     data = std::move(found);
     if (data && wasSubscribed) Subscribe();
   }
-  if (!std::exchange(isAwaken, true)) OnAwake();
+  if (!std::exchange(isAwaken_, true)) OnAwake();
 }
 
-void DataSetter<>::Subscribe() { subscription = data->onValueChanged().Add(this, &DataSetter::OnValueChanged); }
+void DataSetter<>::Subscribe() { subscription_ = data->onValueChanged().Add(this, &DataSetter::OnValueChanged); }
 
 void DataSetter<>::Unsubscribe() {
-  if (data) data->onValueChanged().Remove(std::exchange(subscription, Connection::None));
+  if (data) data->onValueChanged().Remove(std::exchange(subscription_, Connection::None));
 }
 
 // Not one of this behaviour's own routines, which would end with a deactivation even when it is kept live.
 void DataSetter<>::WaitDataContextReady() {
-  if (!taskWaitDataContextReady.isRunning()) taskWaitDataContextReady = Routines::Start(this, DoWaitDataContextReady());
+  if (!taskWaitDataContextReady_.isRunning())
+    taskWaitDataContextReady_ = Routines::Start(this, DoWaitDataContextReady());
 }
 
 Routine DataSetter<>::DoWaitDataContextReady() {

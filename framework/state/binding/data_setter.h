@@ -43,9 +43,9 @@ class DataSetter<void> : public Engine::Behaviour {
   void WaitDataContextReady();
   Engine::Routine DoWaitDataContextReady();
 
-  bool isAwaken = false;
-  Engine::Connection subscription = Engine::Connection::None;
-  Engine::RoutineHandle taskWaitDataContextReady;
+  bool isAwaken_ = false;
+  Engine::Connection subscription_ = Engine::Connection::None;
+  Engine::RoutineHandle taskWaitDataContextReady_;
 };
 
 // Hears the value as a T, which is bool, int, float or std::string. A value that cannot be converted is logged as a

@@ -9,11 +9,11 @@ namespace Orvane::EventBusSystem {
 void EventBusSubscriberBase::SetSubscribeCaller(std::string_view tag, const EventHandler& onEvent) {
   std::pair caller{std::string(tag), onEvent.LimitedTo(*this)};
   EventBus::Subscribe(tag, caller.second);
-  if (std::ranges::count(subscribeCallers, caller) == 0) subscribeCallers.push_back(std::move(caller));
+  if (std::ranges::count(subscribeCallers_, caller) == 0) subscribeCallers_.push_back(std::move(caller));
 }
 
 void EventBusSubscriberBase::SetSubscribed(bool subscribed) const {
-  for (const auto& [tag, handler] : subscribeCallers) {
+  for (const auto& [tag, handler] : subscribeCallers_) {
     if (subscribed) {
       EventBus::Subscribe(tag, handler);
     } else if (EventBusInternal::IsExistInstance()) {

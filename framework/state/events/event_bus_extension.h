@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
+#include "framework/foundation/scene/component_extension.h"
 #include "framework/state/events/event_bus.h"
 
 namespace Orvane::EventBusSystem {
@@ -15,7 +16,7 @@ class EventBusSubscriberBase : public Engine::Behaviour {
   void SetSubscribed(bool subscribed) const;
 
  private:
-  std::vector<std::pair<std::string, EventHandler>> subscribeCallers;
+  std::vector<std::pair<std::string, EventHandler>> subscribeCallers_;
 };
 
 class EventBusDestroySubscriber : public EventBusSubscriberBase {
@@ -32,8 +33,7 @@ namespace EventBusExtension {
 
 template <class Subscriber>
 Subscriber& GetOrAddComponent(Engine::SceneObject& go, std::string_view tag, const EventHandler& onEvent) {
-  const Engine::Ref<Subscriber> existing = go.GetComponent<Subscriber>();
-  Subscriber& subscriber = existing ? *existing : go.AddComponent<Subscriber>();
+  Subscriber& subscriber = *ComponentExtension::GetOrAddComponent<Subscriber>(go);
   subscriber.SetSubscribeCaller(tag, onEvent);
   return subscriber;
 }

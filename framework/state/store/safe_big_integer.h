@@ -15,17 +15,17 @@ class SafeBigInteger : SafeValue {
   }
   SafeBigInteger(std::string key, SafeData::SyncMode syncMode) : SafeBigInteger(0, std::move(key), syncMode) {}
 
-  BigInteger Get() const { return fake - rnd; }
+  BigInteger Get() const { return fake_ - rnd_; }
   BigInteger Incr(const BigInteger& amount) { return Reset(Get() + amount); }
   BigInteger Reset(const BigInteger& n) {
-    rnd = DrawMask();
-    fake = n + rnd;
+    rnd_ = DrawMask();
+    fake_ = n + rnd_;
     return Store(n);
   }
 
  private:
-  int rnd = 0;
-  BigInteger fake;
+  int rnd_ = 0;
+  BigInteger fake_;
 };
 
 }  // namespace Orvane

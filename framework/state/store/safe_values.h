@@ -15,12 +15,12 @@ class SafeInt : SafeValue {
   explicit SafeInt(int value = 0, std::string key = {}, SafeData::SyncMode syncMode = SafeData::SyncMode::None);
   SafeInt(std::string key, SafeData::SyncMode syncMode) : SafeInt(0, std::move(key), syncMode) {}
 
-  int Get() const { return static_cast<int>(fake - rnd); }
+  int Get() const { return static_cast<int>(fake_ - rnd_); }
   int Reset(int n);
   int Incr(int amount);
 
  private:
-  uint32_t rnd = 0, fake = 0;
+  uint32_t rnd_ = 0, fake_ = 0;
 };
 
 class SafeBool : SafeValue {
@@ -28,12 +28,12 @@ class SafeBool : SafeValue {
   explicit SafeBool(bool value = false, std::string key = {}, SafeData::SyncMode syncMode = SafeData::SyncMode::None);
   SafeBool(std::string key, SafeData::SyncMode syncMode) : SafeBool(false, std::move(key), syncMode) {}
 
-  bool Get() const { return rnd == fake; }
+  bool Get() const { return rnd_ == fake_; }
   bool Reset(bool isTrue);
   bool Toggle() { return Reset(!Get()); }
 
  private:
-  int rnd = 0, fake = -1;
+  int rnd_ = 0, fake_ = -1;
 };
 
 // Fixed point, in 32-bit units of 1 / precision, so that increments add up exactly.
@@ -45,8 +45,8 @@ class SafeFloat : SafeValue {
   float Get() const;
   float Reset(float n);
   float Incr(float n);
-  bool Equal(float n) const { return fake - rnd == ToUnits(n); }
-  void SetPrecision(int newPrecision);
+  bool Equal(float n) const { return fake_ - rnd_ == ToUnits(n); }
+  void SetPrecision(int precision);
 
   // The value in units.
   int Calc() const;
@@ -54,10 +54,10 @@ class SafeFloat : SafeValue {
  private:
   uint32_t ToUnits(float n) const;
 
-  uint32_t rnd = 0, fake = 0;
-  int precision = 100000;
-  std::array<uint32_t, 10> queue{};
-  size_t queueIndex = 0;
+  uint32_t rnd_ = 0, fake_ = 0;
+  int precision_ = 100000;
+  std::array<uint32_t, 10> queue_{};
+  size_t queueIndex_ = 0;
 };
 
 // Three decimals.
@@ -72,8 +72,8 @@ class SafeDouble : SafeValue {
   bool Equal(double n) const { return Get() == n; }
 
  private:
-  double rnd = 0, fake = 0;  // the whole part; a double holds any that three decimals leave room for
-  int p = 0;                 // thousandths, with the value's sign
+  double rnd_ = 0, fake_ = 0;  // the whole part; a double holds any that three decimals leave room for
+  int p_ = 0;                  // thousandths, with the value's sign
 };
 
 // Not masked. When it is synced, the store holds the only copy.
@@ -82,11 +82,11 @@ class SafeString : SafeValue {
   explicit SafeString(std::string value = {}, std::string key = {},
                       SafeData::SyncMode syncMode = SafeData::SyncMode::None);
 
-  std::string Get() const { return Load(tmp); }
+  std::string Get() const { return Load(tmp_); }
   std::string Reset(std::string n);
 
  private:
-  std::string tmp;
+  std::string tmp_;
 };
 
 }  // namespace Orvane
