@@ -122,7 +122,8 @@ class Island:
         for cell in self.piece.walls:
             if self._hides_road(cell, 0.5, 1):
                 self.piece.fail(cell, "this wall hides the road behind it")
-        return [Record(Kind.BLOCK, WALL_CUBE, cell, height) for cell in self.piece.walls for height in (1, 0)]
+        stack = ((WALL_CUBE, 1), (SOIL, 0))
+        return [Record(Kind.BLOCK, code, cell, height) for cell in self.piece.walls for code, height in stack]
 
     def _land(self):
         records = [Record(Kind.BLOCK, GROUND[sum(cell) % 2], cell, GROUND_HEIGHT) for cell in sorted(self.ground)]

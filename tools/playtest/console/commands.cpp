@@ -8,6 +8,7 @@
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/inspection.h"
 #include "game/core/data/game_data.h"
@@ -114,9 +115,12 @@ void Carry(Session& session, Words words, Json& answer) {
   if (command == "back") return session.Back();
   if (command == "suspend") return session.Suspend();
   if (command == "resume") return session.Resume(words.Number(0, 1e9));
-  if (command == "shot") return session.SaveScreenshot(words.Rest());
   if (command == "state") return answer.update(State(session));
-  if (command == "click") {
+  if (command == "shot") {
+    session.SaveScreenshot(words.Rest());
+    answer["triangles"] = Graphics::statistics().triangles;
+    answer["draw_calls"] = Graphics::statistics().drawCalls;
+  } else if (command == "click") {
     if (!session.Click(words.Rest())) throw std::invalid_argument("the top screen shows no such button");
   } else if (command == "online") {
     session.host.online = words.Switch();
