@@ -6,7 +6,7 @@ import zlib
 from piece import GAPS, RIGHT, TURNS, UP, WIDEST_SWING, beside
 from records import GROUND, SOIL, WALL_CUBE, Kind, Record
 
-GROUND_HEIGHT = -1
+GROUND_HEIGHT, ISLET_HEIGHT, CLOUD_HEIGHT = -1, -2, -3.5
 # The height of each prop, by its code. The large ones cover 2x2 cells: a landmark, a pool, a house and a grove.
 LARGE_PROPS = {"!6:5": 2.6, "!6:6": 0.9, "!6:7": 1.7, "!6:8": 2.1}
 SMALL_PROPS = {"!5:1": 2, "!3:1": 1.2, "!6:1": 0.7, "!6:2": 0.7, "!6:3": 0.7, "!6:4": 0.7}
@@ -23,12 +23,21 @@ def middle(corner):
     return corner[0] + 0.5, corner[1] + 0.5
 
 
+def sides(cell):
+    return {beside(cell, way, sign) for way in (UP, RIGHT) for sign in (1, -1)}
+
+
 def cells_apart(a, b):
     return max(abs(a[0] - b[0]), abs(a[1] - b[1]))
 
 
 def swing(cell):
     return abs(cell[0] - cell[1])
+
+
+def seen_at(point, height):
+    """The point at the road's level that lines up with this one, for a camera that looks down at 45 degrees."""
+    return tuple(coordinate + height / math.sqrt(2) for coordinate in point)
 
 
 class Island:
@@ -38,23 +47,11 @@ class Island:
         # The next piece's road may run anywhere beyond the end.
         beyond = range(piece.length, piece.length + 4)
         self.to_keep_in_view = self.path | {(up, right) for up in beyond for right in beyond}
-        self.chasms = {
-            beside(step.cell, RIGHT if step.leaving == UP else UP, across)
-            for step in piece.steps
-            if step.mark in GAPS
-            for across in range(-3, 4)
-        }
-        self.room = set(self._own_cells()) - self.path - set(piece.walls) - self.chasms
-        # Nothing stands by the start door, on the two cells beyond a turn that a runner who misses it flies over,
-        # or right behind the road, where it would peer over the edge and seem to stand in the way.
-        self.kept_bare = {cell for cell in self.room if cells_apart(cell, (0, 0)) <= 1}
-        self.kept_bare |= {beside(s.cell, s.arriving, n) for s in piece.steps if s.mark in TURNS for n in (1, 2)}
-        self.kept_bare |= {cell for road in self.path for cell in square(road)}
+        self.room = set(self._own_cells()) - self.path - set(piece.walls) - self._chasms()
+        self.kept_bare = self._cells_kept_bare()
         self.plots = self._lay_out_plots()
         self.built_on = {cell for corner in self.plots for cell in square(corner)}
-        approaches = {cell for up, right in self.built_on for cell in square((up - 1, right - 1))} & self.kept_bare
-        self.ground = {cell for cell in self.room if self._grows_ground(cell) or cell in approaches} | self.built_on
-        self.ground = {cell for cell in self.ground if self._is_attached(cell)}
+        self.ground = self._grow_ground()
         self.soil = {step.cell for step in piece.steps if step.mark not in GAPS} | set(piece.walls)
 
     def records(self):
@@ -75,10 +72,26 @@ class Island:
     def _distance_to_road(self, point):
         return min(math.dist(point, road) for road in self.path)
 
-    def _grows_ground(self, cell):
-        # One draw for every 3x3 patch gives the shore bays and headlands rather than a frayed edge.
-        shore = 0.5 + 1.75 * self._chance("shore", cell[0] // 3, cell[1] // 3)
-        return self._distance_to_road(cell) <= shore
+    def _chasms(self):
+        """A gap in the road cuts through the whole island, so that it reads at once."""
+        gaps = [step for step in self.piece.steps if step.mark in GAPS]
+        return {beside(gap.cell, RIGHT if gap.leaving == UP else UP, across) for gap in gaps for across in range(-3, 4)}
+
+    def _cells_kept_bare(self):
+        by_the_door = {cell for cell in self.room if cells_apart(cell, (0, 0)) <= 1}
+        missed_turns = {beside(s.cell, s.arriving, n) for s in self.piece.steps if s.mark in TURNS for n in (1, 2)}
+        # There a prop would peer over the road's edge and seem to stand in the way.
+        behind_the_road = {cell for road in self.path for cell in square(road)}
+        return by_the_door | missed_turns | behind_the_road
+
+    def _grow_ground(self):
+        def is_ashore(cell):
+            # One draw for every 3x3 patch gives the shore bays and headlands rather than a frayed edge.
+            return self._distance_to_road(cell) <= 0.5 + 1.75 * self._chance("shore", cell[0] // 3, cell[1] // 3)
+
+        approaches = {cell for up, right in self.built_on for cell in square((up - 1, right - 1))} & self.kept_bare
+        ground = {cell for cell in self.room if is_ashore(cell) or cell in approaches} | self.built_on
+        return {cell for cell in ground if len(sides(cell) & (ground | self.path)) >= 2}
 
     def _least_seen(self, codes, cell, placed):
         """Of these props, the one whose nearest twin stands furthest away."""
@@ -93,21 +106,17 @@ class Island:
         return [code for code, height in props.items() if not self._hides_road(centre, radius, GROUND_HEIGHT + height)]
 
     def _lay_out_plots(self):
-        """The large props by the corners of their plots, which lie close to the road and stay within the camera's view."""
+        """The large props by the corners of their plots, which lie close to the road and within the camera's view."""
         free, plots = self.room - self.kept_bare, {}
-        corners = [c for c in sorted(free) if square(c) <= free and swing(c) <= 3 and self._distance_to_road(middle(c)) < 2.6]
+        corners = [c for c in free if square(c) <= free and swing(c) <= 3 and self._distance_to_road(middle(c)) < 2.6]
         # Roomy places come first, as only they take the tall props.
         fitting = {corner: self._fitting(LARGE_PROPS, middle(corner), 0.7) for corner in corners}
-        for corner in sorted(corners, key=lambda c: (-len(fitting[c]), self._chance("plot", c))):
+        for corner in sorted(corners, key=lambda c: (-len(fitting[c]), self._chance("plot", c), c)):
             near = {plots[other] for other in plots if cells_apart(corner, other) < 8}
             code = self._least_seen([code for code in fitting[corner] if code not in near], corner, plots)
             if code and all(cells_apart(corner, other) >= 4 for other in plots):
                 plots[corner] = code
         return plots
-
-    def _is_attached(self, cell):
-        neighbours = [beside(cell, way, sign) for way in (UP, RIGHT) for sign in (1, -1)]
-        return sum(other in self.ground or other in self.path for other in neighbours) >= 2
 
     def _hides_road(self, centre, radius, top):
         """Seen from the camera, a cell is a diamond, and height carries it up the screen past the cells behind it."""
@@ -161,10 +170,13 @@ class Island:
 
     def _islets(self):
         corners = sorted(self._spread(self._open_sky(2), 7, "islet"))
-        return [Record(Kind.DECO, ISLETS[n % 2], middle(cell), -2) for n, cell in enumerate(corners)]
+        return [Record(Kind.DECO, ISLETS[n % 2], middle(cell), ISLET_HEIGHT) for n, cell in enumerate(corners)]
 
     def _clouds(self):
         """Whatever lies deeper or further out comes into view sooner, and needs a longer window of objects."""
         taken = [record.cell for record in self._islets()]
         clear = [cell for cell in self._open_sky(1) if all(cells_apart(cell, islet) > 2 for islet in taken)]
-        return [Record(Kind.DECO, self._pick(CLOUDS, cell), middle(cell), -3.5) for cell in self._spread(clear, 5, "cloud")]
+        # Seen at the road's edge or through a gap, a cloud could be taken for somewhere to land.
+        clear = [cell for cell in clear if self._distance_to_road(seen_at(middle(cell), CLOUD_HEIGHT)) > 2]
+        corners = self._spread(clear, 5, "cloud")
+        return [Record(Kind.DECO, self._pick(CLOUDS, cell), middle(cell), CLOUD_HEIGHT) for cell in corners]
