@@ -53,6 +53,9 @@ void WidgetCrossPromotion::Init(AnalyticHelper::CrossPromotionLocations place, A
   if (isWatingData) return;
   location = place;
   if (isFetchedData) return onLoad(PromotionControl::hasData);
+  // A deployment without a feed shows no promotion and asks nobody for one.
+  const std::string url = GameSettings::instance().crossPromotionDataUrl();
+  if (url.empty()) return onLoad(false);
 
   isWatingData = true;
   ToggleBlocker(true);
@@ -62,7 +65,7 @@ void WidgetCrossPromotion::Init(AnalyticHelper::CrossPromotionLocations place, A
     isFetchedData = success;
     onLoad(success && PromotionControl::hasData);
   };
-  PromotionControl::CheckData(GameSettings::instance().crossPromotionDataUrl(), {this, onChecked});
+  PromotionControl::CheckData(url, {this, onChecked});
 }
 
 void WidgetCrossPromotion::ToggleBlocker(bool isOn) const {
