@@ -3,6 +3,8 @@
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <locale>
+#include <sstream>
 
 #include "framework/foundation/math/vector3_extension.h"
 #include "framework/foundation/numbers/base27.h"
@@ -43,7 +45,9 @@ TEST(NumberDisplayTest, TextsAreTheSameUnderADecimalComma) {
   Shell("localedef -i de_DE -f ISO-8859-1 " + locales / "de_DE");
   setenv("LOCPATH", locales.path().c_str(), 1);
   ASSERT_TRUE(std::setlocale(LC_ALL, "de_DE"));
+  std::locale::global(std::locale("de_DE"));
   ASSERT_EQ(std::to_string(1.5), "1,500000");
+  ASSERT_EQ((std::ostringstream() << 1234.5).str(), "1.234,5");
 
   ExpectDisplayTexts();
   EXPECT_EQ(Vector3Extension::ToStringCodeCompact({1.5, 0, 1234.25}), "1.5,,1234.25");
@@ -53,7 +57,7 @@ TEST(NumberDisplayTest, TextsAreTheSameUnderADecimalComma) {
   EXPECT_EQ(ReflectionUtil::GetValue<std::string>(1234.5), "1234.5");
   EXPECT_EQ(FastString().Append(1.5f).ToString(), "1.5");
   EXPECT_EQ(BigNumber::FromDouble(1234.5, true).ToString(), "1234.5");
-  std::setlocale(LC_ALL, "C");
+  std::locale::global(std::locale::classic());
 }
 
 TEST(NumericExtensionTest, Arithmetic) {
