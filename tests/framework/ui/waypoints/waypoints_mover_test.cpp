@@ -126,17 +126,24 @@ TEST_F(WaypointsMoverTest, ACurvedPathIsDrawnWholeAndWalkedAtASteadySpeed) {
   EXPECT_THROW(path->GetPoint(mover, 1.1f), std::out_of_range);
 }
 
-TEST_F(WaypointsMoverTest, ARandomWaypointFillsItsTurnedEllipse) {
-  const auto area = Spawn(R"({"position": [5, 0, 0],
-    "components": {"RandomWaypoint": {"radiusX": 4, "radiusY": 1, "rotation": 90}}})")
+TEST_F(WaypointsMoverTest, ARandomWaypointFillsItsTurnedEllipseAndIsDrawnAsItsOutline) {
+  const auto area = Spawn(R"({"position": [5, 0, 0], "components": {"LineRenderer": {}, "RandomWaypointRenderer": {},
+    "RandomWaypoint": {"radiusX": 4, "radiusY": 1, "rotation": 90}}})")
                         .GetComponent<RandomWaypoint>();
+  const auto reach = [](const Vector3& point) { return glm::length((point - Vector3(5, 0, 0)) / Vector3(1, 4, 1)); };
   int inInnerQuarter = 0;
   for (int i = 0; i < 1000; ++i) {
-    const float reach = glm::length((area->GenerateRandomPoint() - Vector3(5, 0, 0)) / Vector3(1, 4, 1));
-    ASSERT_LE(reach, 1.001f);
-    inInnerQuarter += reach < 0.5f;
+    const float distance = reach(area->GenerateRandomPoint());
+    ASSERT_LE(distance, 1.001f);
+    inInnerQuarter += distance < 0.5f;
   }
   EXPECT_NEAR(inInnerQuarter, 250, 60);
+
+  const std::vector<Vector3>& outline = area->GetComponent<LineRenderer>()->positions;
+  ASSERT_EQ(outline.size(), 26u);
+  EXPECT_LT(glm::distance(outline.front(), Vector3(5, 4, 0)), 1e-4f);
+  EXPECT_LT(glm::distance(outline.back(), Vector3(5, 4, 0)), 1e-4f);
+  for (const Vector3& point : outline) EXPECT_NEAR(reach(point), 1, 1e-4);
 }
 
 }  // namespace
