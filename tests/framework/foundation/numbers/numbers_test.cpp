@@ -6,6 +6,8 @@
 #include <locale>
 #include <sstream>
 
+#include "engine/core/format.h"
+#include "engine/core/number_text.h"
 #include "framework/foundation/math/vector3_extension.h"
 #include "framework/foundation/numbers/base27.h"
 #include "framework/foundation/numbers/big_number.h"
@@ -57,6 +59,8 @@ TEST(NumberDisplayTest, TextsAreTheSameUnderADecimalComma) {
   EXPECT_EQ(ReflectionUtil::GetValue<std::string>(1234.5), "1234.5");
   EXPECT_EQ(FastString().Append(1.5f).ToString(), "1.5");
   EXPECT_EQ(BigNumber::FromDouble(1234.5, true).ToString(), "1234.5");
+  EXPECT_EQ(Engine::Format("{0:0.00}|{1}|{2:N1}", 0.125f, 2.5, 1234.5), "0.13|2.5|1,234.5");
+  EXPECT_EQ(Engine::ParseFloat("2.5"), 2.5f);
   std::locale::global(std::locale::classic());
 }
 
