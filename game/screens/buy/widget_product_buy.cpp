@@ -108,7 +108,7 @@ void WidgetProductBuy::OnComplete_BuyProduct_Cash(bool success) {
 
 void WidgetProductBuy::BuyProduct_Money() {
   const auto pay = [this](bool isAccepted) {
-    OnComplete_BuyProduct(isAccepted && GameData::instance().DecrMoney(product_->price));
+    OnComplete_BuyProduct_Money(isAccepted && GameData::instance().DecrMoney(product_->price));
   };
   if (const auto confirmation = PushOptional(confirmPanelType)) {
     confirmation->onClose.AddOnce(this, pay);
@@ -116,6 +116,8 @@ void WidgetProductBuy::BuyProduct_Money() {
     pay(true);
   }
 }
+
+void WidgetProductBuy::OnComplete_BuyProduct_Money(bool success) { OnComplete_BuyProduct(success); }
 
 void WidgetProductBuy::OnComplete_BuyProduct(bool success) {
   onPurchased_(success);

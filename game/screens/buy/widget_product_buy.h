@@ -46,6 +46,7 @@ class WidgetProductBuy : public Engine::Behaviour {
   void BuyProduct_Money();
   void OnComplete_BuyProduct_Ad(bool success);
   void OnComplete_BuyProduct_Cash(bool success);
+  void OnComplete_BuyProduct_Money(bool success);
   void OnComplete_BuyProduct(bool success);
 
   Engine::Ref<Engine::Button> btnBuy;
