@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/toggle.h"
+#include "framework/state/events/event_bus.h"
 #include "framework/ui/screens/ui_navigation_controller.h"
 #include "game/core/game_settings.h"
 #include "tests/game/core/run_fixture.h"
@@ -186,6 +187,20 @@ TEST_F(RunFlowTest, ALongSuspensionLeadsToATitleAtFullSpeed) {
   EXPECT_EQ(Scene::name(), "Title");
   EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_FALSE(Game::track);
+}
+
+// A scene change may come at any moment, and nothing that the run has set going acts in the next scene.
+TEST_F(RunFlowTest, WhatARunHasSetGoingEndsWithItsScene) {
+  Start("uuuurrrruuuurrrruu_uurrrr");
+  ASSERT_TRUE(PlayUntil([] { return runner().isDead(); }));
+  Die();
+  ASSERT_EQ(TopScreen(), "game_continue");
+  UINavigationController::instance()->PopPanel();
+  EventBusSystem::EventBus::Dispatch(InGameEventType::GameContinue);
+  UINavigationController::instance()->ChangeSceneToTitle(false);
+  StepSeconds(3);
+  EXPECT_EQ(Scene::name(), "Title");
+  EXPECT_EQ(TopScreen(), "STATIC");
 }
 
 TEST_F(RunFlowTest, BadPiecesArePassedOver) {
