@@ -67,7 +67,11 @@ void DrawList::Add(const DrawItem& item) {
 std::span<const DrawList::Batch> DrawList::Gather(const Camera& camera) {
   Aim(camera);
   entries_.clear();
-  Sources().ForEach([&](DrawSource& source) { source.Submit(*this); });
+  for (const bool stages : {true, false}) {
+    Sources().ForEach([&](DrawSource& source) {
+      if (source.stagesOthers() == stages) source.Submit(*this);
+    });
+  }
   Sort();
   FormBatches();
   return batches_;

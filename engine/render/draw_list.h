@@ -77,6 +77,8 @@ class DrawSource {
  public:
   // Adds nothing unless the list sees the source's layer.
   virtual void Submit(DrawList& list) = 0;
+  // Such a source submits before all others, since it tells some of them where and whether to draw.
+  virtual bool stagesOthers() const { return false; }
 
  protected:
   ~DrawSource() { StopDrawing(); }

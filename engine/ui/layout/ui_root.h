@@ -49,6 +49,7 @@ class UiRoot : public Panel, private DrawSource {
   friend class Area;
 
   void Submit(DrawList& list) override;
+  bool stagesOthers() const override { return true; }  // the models in its slots
   void FitToScreen();
   void SetUp();
 

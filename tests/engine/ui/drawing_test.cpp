@@ -30,6 +30,20 @@ TEST_F(UiDrawingTest, AModelStandsBetweenPanelsAndIsClippedAndHiddenWithItsOwn) 
   EXPECT_EQ(PixelAt(80, 0), kRed.ToBytes());
 }
 
+// A model that began to draw before its root is placed by it in the very first frame that shows them.
+TEST_F(UiDrawingTest, AModelShowsInItsFirstFrame) {
+  LoadUi(R"(
+    {"name": "Holder", "components": {"Panel": {"size": 200}},
+     "children": [{"name": "Model", "active": false, "scale": 400, "components": {"ModelSlot": {},
+       "MeshRenderer": {"model": {"solids": ["box 1 #00FF00"]}, "material": "Unlit"}}}]},
+    {"components": {"Panel": {"depth": -1}}, "children": [{"components": {"Image": {"anchor": "Fill"}}}]})");
+  UiRoot& root = Get<UiRoot>("UI");
+  root.setEnabled(false);
+  Scene::Find("Holder")->transform().Find("Model")->sceneObject().SetActive(true);
+  root.setEnabled(true);
+  EXPECT_EQ(PixelAt(0, 0), kGreen.ToBytes());
+}
+
 TEST_F(UiDrawingTest, WidgetsShareCallsUnlessTheyOverlapAndEveryChangeShows) {
   UseBakedAssets("fonts");
   LoadUi(R"(
