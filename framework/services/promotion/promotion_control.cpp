@@ -71,7 +71,9 @@ std::optional<Infos> Select(FunctionRef<bool(const PromotionInfo&)> matches) {
 
 }  // namespace
 
+// A deployment without a feed leaves the address empty, and then nothing is fetched and nothing shows.
 void PromotionControl::CheckData(const std::string& url, Callback<bool> callback) {
+  if (url.empty()) return callback(false);
   if (hasData) return callback(true);
   const std::string cacheFilepath = RequestUtil::GetCacheFilepath(url);
   const auto onFetched = [url, cacheFilepath, callback](bool success) {

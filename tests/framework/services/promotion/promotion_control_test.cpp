@@ -68,6 +68,13 @@ TEST_F(PromotionControlTest, TheFeedOutlastsARestartUntilABetterOneReplacesIt) {
   EXPECT_EQ(EncryptedPrefs::GetString("_PROMOTION_CACHE"), RequestUtil::GetCacheFilepath(wednesday));
 }
 
+TEST_F(PromotionControlTest, WithoutAnAddressNothingIsFetchedAndNothingShows) {
+  EXPECT_TRUE(Check(server.Serve("/feed", {R"({"p": [{"i": "game"}]})"})));
+  for (int attempt = 0; attempt < 2; ++attempt) EXPECT_FALSE(Check(""));
+  EXPECT_EQ(TakeLog("url"), 0);
+  EXPECT_EQ(server.received().size(), 1);
+}
+
 TEST_F(PromotionControlTest, ReadsEveryFieldAndDropsItself) {
   ASSERT_TRUE(Decode(R"({"p": [{"a": "app"}, {"w": -4},
     {"a": "A", "i": 12, "s": "S", "w": "3", "n": "N", "d": "D", "l": "L", "t": "T", "b": "B", "p": "P", "c": "C",
