@@ -11,6 +11,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/inspection.h"
+#include "framework/ui/text/language_settings.h"
 #include "game/core/data/game_data.h"
 #include "game/core/game.h"
 #include "game/core/runner/character_control.h"
@@ -102,7 +103,12 @@ Json State(const Session& session) {
           {"texts", VisibleTexts()},
           {"runner", Game::character ? RunnerState(*Game::character) : Json()},
           {"selected", data.IsRandomCharacter() ? 0 : data.GetSelectedCharacter()},
-          {"links", session.host.openedUrls}};
+          {"links", session.host.openedUrls},
+          {"language", Orvane::LanguageSettings::GetLanguageCode()},
+          {"switches",
+           {{"sfx", data.Value<bool>(DataKey::SETTING_USE_SFX)},
+            {"bgm", data.Value<bool>(DataKey::SETTING_USE_BGM)},
+            {"vibrate", data.Value<bool>(DataKey::SETTING_USE_VIBRATE)}}}};
 }
 
 void Carry(Session& session, Words words, Json& answer) {
