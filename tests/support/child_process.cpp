@@ -71,10 +71,11 @@ ChildProcess::ChildProcess(const Options& options) {
 ChildProcess::~ChildProcess() {
   close(input_);
   close(output_);
-  if (pid_ > 0 && !Wait(0)) {
-    kill(pid_, SIGKILL);
-    Wait(10);
-  }
+  if (pid_ <= 0 || Wait(0)) return;
+  kill(pid_, SIGTERM);  // so that it can tidy up, as a display server removes its lock file
+  if (Wait(20)) return;
+  kill(pid_, SIGKILL);
+  Wait(10);
 }
 
 void ChildProcess::WriteLine(std::string_view line) {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// Another program, started without a shell, that a test talks to by lines. It is killed with its object if it is still
-// running then. Its standard error goes to `errorFile`, or to the test's own when that is empty.
+// Another program, started without a shell, that a test talks to by lines. It is stopped with its object if it is still
+// running then: asked first, and killed if it does not end within 20 seconds. Its standard error goes to `errorFile`,
+// or to the test's own when that is empty.
 class ChildProcess {
  public:
   struct Options {
