@@ -218,6 +218,9 @@ TEST(Journey, ANewPlayerMeetsEveryScreenAndARestartKeepsWhatWasWon) {
     tool.Do("click btnLeaderboard");
     state = tool.StepUntil([](const Json& state) { return PlaytestTool::Shows(state, "Clasificación"); }, 10,
                            "the leaderboard");
+    // The title signed the player in, so the results have reported the best distance.
+    EXPECT_EQ(std::ranges::count(state["texts"], Json(Engine::Format("{0}m", state["best"].get<int>()))), 1)
+        << state["texts"];
     tool.Do("tap 0.5 0.5");
     state = tool.StepUntil([](const Json& state) { return !PlaytestTool::Shows(state, "Clasificación"); }, 10,
                            "the leaderboard to close");
