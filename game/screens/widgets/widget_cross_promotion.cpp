@@ -53,9 +53,6 @@ void WidgetCrossPromotion::Init(AnalyticHelper::CrossPromotionLocations place, A
   if (isWatingData) return;
   location = place;
   if (isFetchedData) return onLoad(PromotionControl::hasData);
-  // A deployment without a feed shows no promotion and asks nobody for one.
-  const std::string url = GameSettings::instance().crossPromotionDataUrl();
-  if (url.empty()) return onLoad(false);
 
   isWatingData = true;
   ToggleBlocker(true);
@@ -65,7 +62,7 @@ void WidgetCrossPromotion::Init(AnalyticHelper::CrossPromotionLocations place, A
     isFetchedData = success;
     onLoad(success && PromotionControl::hasData);
   };
-  PromotionControl::CheckData(url, {this, onChecked});
+  PromotionControl::CheckData(GameSettings::instance().crossPromotionDataUrl(), {this, onChecked});
 }
 
 void WidgetCrossPromotion::ToggleBlocker(bool isOn) const {
