@@ -17,6 +17,12 @@ if(TUMBO_SANITIZERS)
   add_link_options(-fsanitize=${TUMBO_SANITIZERS})
 endif()
 
+option(TUMBO_FUZZ "Build the fuzz targets for libFuzzer, which takes clang, and all code with its coverage probes" OFF)
+if(TUMBO_FUZZ)
+  # clang 14 fails on some functions that carry both the coverage probes and the check of indirect calls' types.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

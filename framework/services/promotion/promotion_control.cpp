@@ -28,22 +28,6 @@ constexpr int64_t kLargestWeightSum = 1 << 30;
 
 std::string MarkKey(const std::string& appId) { return "_XP_" + appId; }
 
-// The other games that the feed lists; nothing when any of it is malformed.
-std::optional<Infos> DecodeFeed(const std::string& text) {
-  const auto feed = ParseUntrustedObject(text);
-  if (!feed) return std::nullopt;
-  try {
-    Infos games;
-    for (const nlohmann::json& entry : JsonDictExtension::GetDictionaryList(*feed, "p")) {
-      auto game = std::make_shared<const PromotionInfo>(entry);
-      if (game->appBundleId != PlatformUtil::GetApplicationID()) games.push_back(std::move(game));
-    }
-    return games;
-  } catch (const std::runtime_error&) {
-    return std::nullopt;
-  }
-}
-
 void RememberFeed(const std::string& url, const std::string& cacheFilepath) {
   const std::string oldFilepath = EncryptedPrefs::GetString(PromotionControl::PROMOTION_CACHE);
   if (!oldFilepath.empty() && oldFilepath != cacheFilepath) StreamingAssetUtil::RemoveFile(oldFilepath);
@@ -70,6 +54,21 @@ std::optional<Infos> Select(FunctionRef<bool(const PromotionInfo&)> matches) {
 }
 
 }  // namespace
+
+std::optional<Infos> PromotionControl::DecodeFeed(const std::string& text) {
+  const auto feed = ParseUntrustedObject(text);
+  if (!feed) return std::nullopt;
+  try {
+    Infos games;
+    for (const nlohmann::json& entry : JsonDictExtension::GetDictionaryList(*feed, "p")) {
+      auto game = std::make_shared<const PromotionInfo>(entry);
+      if (game->appBundleId != PlatformUtil::GetApplicationID()) games.push_back(std::move(game));
+    }
+    return games;
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+}
 
 // A deployment without a feed leaves the address empty, and then nothing is fetched and nothing shows.
 void PromotionControl::CheckData(const std::string& url, Callback<bool> callback) {

@@ -27,6 +27,9 @@ class PromotionControl {
   static void FetchData(const std::string& url, const std::string& cacheFilepath, Engine::Callback<bool> callback);
   static void FetchData(const std::string& url, Engine::Callback<bool> callback);
 
+  // The other games that a feed's text lists; nothing when any of it is malformed.
+  static std::optional<Infos> DecodeFeed(const std::string& text);
+
   // By weight; or, with `notInstalled`, evenly among the games that are not installed, if there are any.
   static Info Get(bool notInstalled);
   static Info Get(const std::string& appId);

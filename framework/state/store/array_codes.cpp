@@ -72,10 +72,12 @@ bool Decode(std::string_view code, std::vector<float>& items) { return DecodeWor
 
 bool Decode(std::string_view code, std::vector<bool>& items) {
   const std::string bytes = BytesOf(code);
-  if (bytes.size() < kFirstBitByte || static_cast<int32_t>(WordAt(bytes, 1)) < 0) return false;
-  items.resize(WordAt(bytes, 1));
-  const size_t storedBits = std::min(items.size(), (bytes.size() - kFirstBitByte) * 8);
-  for (size_t i = 0; i < storedBits; ++i) items[i] = bytes[kFirstBitByte + i / 8] >> i % 8 & 1;
+  if (bytes.size() < kFirstBitByte) return false;
+  // A count beyond the bits that follow it is damage; believed, a few bytes could ask for billions of items.
+  const uint32_t count = WordAt(bytes, 1);
+  if (count > (bytes.size() - kFirstBitByte) * 8) return false;
+  items.resize(count);
+  for (size_t i = 0; i < count; ++i) items[i] = bytes[kFirstBitByte + i / 8] >> i % 8 & 1;
   return true;
 }
 

@@ -29,8 +29,9 @@ void CheckChance(const MapObjectInfo& info) {
   }
 }
 
-std::vector<std::string> ReadSoundRecords(const std::string& path) {
-  const std::string text = Orvane::StreamingAssetUtil::ReadText(path, false).value_or("");
+}  // namespace
+
+std::vector<std::string> ParseTrackPiece(std::string_view text, std::string_view path) {
   const std::vector<std::string_view> chunks = Split(text, "@");
   std::vector<std::string> records;
   int markers = 0;
@@ -49,8 +50,6 @@ std::vector<std::string> ReadSoundRecords(const std::string& path) {
   return {};
 }
 
-}  // namespace
-
 std::vector<MapObjectInfo> TrackLibrary::Place(const std::string& id, int worldId, const Vector3& offset) {
   const Records& records = GetTrackData(id);
   std::vector<MapObjectInfo> infos;
@@ -61,6 +60,9 @@ std::vector<MapObjectInfo> TrackLibrary::Place(const std::string& id, int worldI
 
 const TrackLibrary::Records& TrackLibrary::GetTrackData(const std::string& id) {
   const auto [entry, isNew] = trackInfoCache.try_emplace(id);
-  if (isNew) entry->second = ReadSoundRecords(PathOf(id));
+  if (isNew) {
+    const std::string path = PathOf(id);
+    entry->second = ParseTrackPiece(Orvane::StreamingAssetUtil::ReadText(path, false).value_or(""), path);
+  }
   return entry->second;
 }

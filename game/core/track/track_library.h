@@ -2,9 +2,14 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/track/map_object_info.h"
+
+// The records of a piece file, "@record@record...", markers included, each checked as the first world would place it.
+// What is malformed is logged with its place and left out; a piece without exactly two markers has no records.
+std::vector<std::string> ParseTrackPiece(std::string_view text, std::string_view path);
 
 // The piece files that one run has used. Each is read and checked once; what is malformed is logged with its place
 // and left out.

@@ -13,6 +13,8 @@ TEST(Letterbox, LeavesBarsOnlyOutsideTheSupportedShapes) {
   EXPECT_EQ(Letterbox({720, 1680}), (PixelRect{0, 0, 720, 1680}));
   EXPECT_EQ(Letterbox({1920, 1280}), (PixelRect{600, 0, 720, 1280}));
   EXPECT_EQ(Letterbox({360, 1000}), (PixelRect{0, 80, 360, 840}));
+  EXPECT_EQ(Letterbox({1, 300}), (PixelRect{0, 148, 1, 3}));
+  EXPECT_EQ(Letterbox({300, 1}), (PixelRect{149, 0, 1, 1}));
 }
 
 TEST(SystemInfo, FollowsTheEnvironment) {

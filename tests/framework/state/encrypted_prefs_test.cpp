@@ -104,6 +104,15 @@ TEST_F(EncryptedPrefsTest, ArraysHaveFixedCodesAndComeBack) {
   EXPECT_EQ(EncryptedPrefs::GetStringArray("none", Strings{"default"}), Strings());
 }
 
+TEST_F(EncryptedPrefsTest, ABoolArrayThatCountsMoreThanItHoldsIsCorrupt) {
+  // 17 items in 16 bits, 1 in none, and 2^31-1 in none
+  for (const char* code : {"AhEAAAAJAg==", "AgEAAAA=", "Av///38="}) {
+    EncryptedPrefs::SetString("b", code);
+    EXPECT_EQ(EncryptedPrefs::GetBoolArray("b"), std::vector<bool>()) << code;
+    EXPECT_EQ(TakeLog("Corrupt"), 1) << code;
+  }
+}
+
 TEST_F(EncryptedPrefsTest, BadStringArraysAreNeitherWrittenNorRead) {
   EncryptedPrefs::SetStringArray("long", {std::string(256, 'x')});
   EXPECT_EQ(TakeLog("does not fit"), 1);

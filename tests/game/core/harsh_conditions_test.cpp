@@ -1,0 +1,268 @@
+// The whole game where its surroundings fail it: a data folder that cannot be written, a disk that is full, a baked
+// asset that is missing and a window of one pixel.
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+#include "app/tumbo.h"
+#include "engine/core/function_ref.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "game/core/data/game_data.h"
+#include "tests/support/temp_folder.h"
+#include "tools/playtest/driver/session.h"
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// While it lives, nothing in the folder can be written, as on a read-only disk. Root, whom the files' modes do not
+// stop, is stopped by the file system's immutable flag.
+class ReadOnly {
+ public:
+  explicit ReadOnly(const std::string& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) Protect(entry.path());
+    Protect(folder);
+  }
+  ~ReadOnly() {
+    for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
+      SetImmutable(*file, false);
+      fchmod(*file, 0755);
+      close(*file);
+    }
+  }
+
+  // False where the file system keeps no such flag, so that the folder can still be written.
+  bool holds() const { return !files_.empty() && faccessat(files_.back(), ".", W_OK, AT_EACCESS) != 0; }
+
+ private:
+  void Protect(const fs::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return;
+    files_.push_back(file);
+    fchmod(file, 0555);
+    SetImmutable(file, true);
+  }
+
+  static void SetImmutable(int file, bool immutable) {
+    int flags = 0;
+    if (geteuid() != 0 || ioctl(file, FS_IOC_GETFLAGS, &flags) != 0) return;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ioctl(file, FS_IOC_SETFLAGS, &flags);
+  }
+
+  std::vector<int> files_;
+};
+
+// While it lives, no file of this process can grow.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &normal_);
+    const rlimit none{0, normal_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &normal_); }
+
+ private:
+  rlimit normal_;
+};
+
+class HarshConditionsTest : public testing::Test {
+ protected:
+  // Each test has a process of its own, so the listener is this test's.
+  HarshConditionsTest() {
+    Log::ListenOnAnyThread([](const LogMessage& message) {
+      if (message.isError()) errors.push_back(message.condition);
+    });
+  }
+
+  Session& Start(Session::Options options = {}) {
+    if (options.dataFolder.empty()) options.dataFolder = data.path();
+    return game.emplace(options);
+  }
+
+  // The game's data lives for the process, so a start that must read the save anew is a child process. It answers
+  // what `phase` gives.
+  static std::string InChild(FunctionRef<std::string()> phase) {
+    int channel[2];
+    if (pipe(channel) != 0) throw std::system_error(errno, std::generic_category());
+    if (fork() == 0) {
+      close(channel[0]);
+      std::string answer;
+      try {
+        answer = phase();
+      } catch (const std::exception& failure) {
+        answer = std::string("threw ") + failure.what();
+      }
+      [[maybe_unused]] const ssize_t written = write(channel[1], answer.data(), answer.size());
+      std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    close(channel[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t count; (count = read(channel[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, count);
+    close(channel[0]);
+    int status = 0;
+    wait(&status);
+    EXPECT_EQ(status, 0) << "the child failed: " << answer;
+    return answer;
+  }
+
+  static std::string Progress() {
+    return Format("coins {0}, best {1}", GameData::instance().savedCoins(), GameData::instance().savedDistanceMax());
+  }
+
+  // A run that the autopilot plays for a while and then loses, declining the continue, so that its coins and its
+  // distance are the player's.
+  void Play(double seconds) {
+    const int best = GameData::instance().savedDistanceMax();
+    game->StepUntil([] { return false; }, 3);
+    ASSERT_TRUE(game->StartRun());
+    game->autopilot.emplace();
+    game->StepUntil([] { return false; }, seconds);
+    game->autopilot.reset();
+    const bool over = game->StepUntil(
+        [&] {
+          if (game->topScreen() == "game_continue") game->Back();
+          return GameData::instance().savedDistanceMax() > best && game->topScreen() != "STATIC";
+        },
+        60);
+    ASSERT_TRUE(over) << "on " << game->topScreen() << ", distance " << GameData::instance().GetDistance();
+  }
+
+  static inline std::vector<std::string> errors;
+  TempFolder data;
+  std::optional<Session> game;
+};
+
+TEST_F(HarshConditionsTest, AReadOnlyDataFolderKeepsTheSaveAndTheGameGoesOn) {
+  const std::string saved = InChild([&] {
+    Start();
+    Play(20);
+    return Progress();
+  });
+  {
+    const ReadOnly readOnly(data.path());
+    if (!readOnly.holds()) GTEST_SKIP() << "this file system lets the folder be written whatever its flags";
+    const std::string played = InChild([&] {
+      Start();
+      const std::string found = Progress();
+      Play(20);
+      game.reset();
+      return Format("found {0}; {1} errors, first {2}", found, errors.size(), errors.empty() ? "" : errors.front());
+    });
+    EXPECT_THAT(played, testing::StartsWith("found " + saved + "; 1 errors, first Progress cannot be saved for now"));
+  }
+  EXPECT_EQ(InChild([&] { return Start(), Progress(); }), saved);
+}
+
+TEST_F(HarshConditionsTest, WhatIsEarnedOnAFullDiskIsSavedOnceThereIsRoom) {
+  const std::string earned = InChild([&] {
+    Start();
+    {
+      const FullDisk full;
+      Play(20);
+    }
+    const std::string progress = Progress();
+    game->StepUntil([] { return false; }, 5);
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("Progress cannot be saved for now")));
+    return progress;
+  });
+  EXPECT_THAT(earned, testing::Not(testing::HasSubstr("best 0")));
+  EXPECT_EQ(InChild([&] { return Start(), Progress(); }), earned);
+}
+
+// The baked assets without the files whose paths begin with `missing`.
+std::unique_ptr<TempFolder> AssetsWithout(std::string_view missing) {
+  auto assets = std::make_unique<TempFolder>();
+  const fs::path baked = BakedAssetFolder();
+  for (const auto& entry : fs::recursive_directory_iterator(baked)) {
+    const fs::path file = entry.path().lexically_relative(baked);
+    if (!entry.is_regular_file() || file.string().starts_with(missing)) continue;
+    fs::create_directories((assets->path() / file).parent_path());
+    fs::create_symlink(entry.path(), assets->path() / file);
+  }
+  return assets;
+}
+
+// Without one of these the game plays on, or without a track goes back to the title, and whatever it logs names what
+// is missing.
+TEST_F(HarshConditionsTest, AMissingAssetIsLoggedAndTheGamePlaysOn) {
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"sounds/SFX_Coin.wav", "SFX_Coin", true},
+      {"templates/World1/P_G001_Road_01.json", "World1/P_G001_Road_01", true},
+      {"templates/UI/HudCoinPlus.json", "UI/HudCoinPlus", true},
+      {"text/game.csv", "game.csv", true},
+      {"data/tutorialTrack", "tutorialTrack", true},
+      {"data/tracks", "\"tracks\"", false}};
+  for (const auto& [missing, named, plays] : cases) {
+    SCOPED_TRACE(missing);
+    const std::string outcome = InChild([&] {
+      const auto assets = AssetsWithout(missing);
+      const TempFolder freshData;
+      Start({.dataFolder = freshData.path(), .assetFolder = assets->path()});
+      if (plays) {
+        Play(20);
+      } else {
+        game->StepUntil([] { return false; }, 3);
+        EXPECT_FALSE(game->StartRun());
+        EXPECT_TRUE(game->StepUntil([] { return Scene::name() == "Title"; }, 10));
+      }
+      const auto isNamed = [&](const std::string& error) { return error.find(named) != std::string::npos; };
+      return Format("best {0}, {1} errors, {2} that do not name it", GameData::instance().savedDistanceMax(),
+                    errors.size(), std::ranges::count_if(errors, std::not_fn(isNamed)));
+    });
+    EXPECT_THAT(outcome, testing::EndsWith(", 0 that do not name it"));
+    EXPECT_EQ(outcome.starts_with("best 0,"), !plays);
+    if (!plays) {
+      EXPECT_THAT(outcome, testing::Not(testing::HasSubstr(" 0 errors")));
+    }
+  }
+}
+
+// Without one of these the game cannot show its first screen, and says why.
+TEST_F(HarshConditionsTest, AMissingAssetThatTheFirstScreenNeedsStopsTheStart) {
+  const std::pair<const char*, const char*> cases[] = {{"sprites.json", "there is no sprite"},
+                                                       {"fonts/Mplus2-Regular.otf", "\"Mplus2-Regular.otf\""},
+                                                       {"scenes/Splash.json", "scenes/Splash.json"}};
+  for (const auto& [missing, named] : cases) {
+    SCOPED_TRACE(missing);
+    const auto assets = AssetsWithout(missing);
+    errors.clear();
+    Start({.assetFolder = assets->path()});
+    EXPECT_NE(Scene::name(), "Splash");
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(named)));
+    game.reset();
+  }
+}
+
+TEST_F(HarshConditionsTest, AScreenOnePixelWideOrHighPlays) {
+  for (const ScreenSize size : {ScreenSize{1, 1}, ScreenSize{1, 1280}, ScreenSize{720, 1}}) {
+    SCOPED_TRACE(Format("{0}x{1}", size.width, size.height));
+    const std::string outcome = InChild([&] {
+      const TempFolder freshData;
+      Start({.dataFolder = freshData.path(), .host = {.size = size, .draw = true}});
+      Play(10);
+      game->SaveScreenshot(freshData / "shot.png");
+      return Format("best {0}, {1} errors, picture {2}", GameData::instance().savedDistanceMax(), errors.size(),
+                    fs::file_size(freshData / "shot.png") > 0);
+    });
+    EXPECT_THAT(outcome, testing::EndsWith(" 0 errors, picture True"));
+    EXPECT_THAT(outcome, testing::Not(testing::StartsWith("best 0,")));
+  }
+}
+
+}  // namespace
