@@ -19,6 +19,8 @@ using Seconds = std::chrono::duration<double>;
 // Real touches bring numbers of their own, from 0 up.
 constexpr Fingers::Source kMouse = -1, kSpaceBar = -2;
 
+constexpr Uint32 kPausedLookMs = 20;
+
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options)
@@ -33,7 +35,9 @@ DesktopHost::DesktopHost(const Options& options)
 
 void DesktopHost::WaitForFrame(int targetFrameRate) {
   if (isPaused()) {
-    SDL_WaitEvent(nullptr);
+    // SDL_WaitEvent looks every millisecond on drivers that cannot block, a few percent of a core for as long as the
+    // window is away. A look every 20 ms is enough to notice its return.
+    while (SDL_PollEvent(nullptr) == 0) SDL_Delay(kPausedLookMs);
   } else if (targetFrameRate > 0 && QualitySettings::vSyncCount == 0) {
     // A late frame starts the beat afresh; catching up would only run frames too close together.
     const auto period = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / targetFrameRate));
