@@ -107,18 +107,22 @@ double ScreenFrame(Session& game) {
   return frames.median();
 }
 
-// From a press of `button` to the first frame in which the runner runs. The door and the countdown take the same
-// number of frames however fast the machine is, so the figure is the work: the time that the frames took beyond the
-// median frame among them. The longest of them is printed as well.
-void PressToRun(Session& game, std::string_view button, std::string_view name) {
+// From a press of `button` on a screen whose frames take `screenFrame` to the first frame of the run, the first in
+// which the runner stands at the door. The curtain takes the same number of frames however fast the machine is, so the
+// figure is the work: the time that the frames took beyond a frame of the curtain (their median) or of the screen,
+// whichever is longer. The door and the countdown that follow are animations of the run, and are left out.
+void PressToRun(Session& game, std::string_view button, std::string_view name, double screenFrame) {
   Samples frames;
   frames.Add(Press(game, button));
-  for (int frame = 0; frame < 60 * 20 && !IsPlaying(); ++frame) frames.Add(TimedStep(game));
-  Require(IsPlaying(), fmt::format("{} started no run.", button));
+  for (int frame = 0; frame < 60 * 20 && !Game::character; ++frame) frames.Add(TimedStep(game));
+  Require(Game::character.handle().isAlive(), fmt::format("{} started no run.", button));
   double work = 0;
-  for (const double frame : frames.values) work += std::max(0.0, frame - frames.median());
+  const double animationFrame = std::max(screenFrame, frames.median());
+  for (const double frame : frames.values) work += std::max(0.0, frame - animationFrame);
   Print(fmt::format("{}_work_ms", name), work);
   Print(fmt::format("{}_longest_ms", name), frames.most());
+  Print(fmt::format("{}_frames", name), frames.values.size());
+  Require(game.StepUntil([] { return IsPlaying(); }, 20), "The runner never set off.");
 }
 
 // Frames from a tap in the middle of the screen to the runner's jump: 0 when it jumps in the frame that hears of it.
@@ -211,7 +215,8 @@ void GamePasses::Journey(const Settings& settings) {
   GameData::instance().SetTutorialFlag(2);
   GameData::instance().IncrCoin(100, false);  // for the continue
   StepUntilTitle(game);
-  Print("title_ms", ScreenFrame(game));
+  const double titleFrame = ScreenFrame(game);
+  Print("title_ms", titleFrame);
   Press(game, "btnInven");
   StepUntilScreen(game, PanelType::CHARACTER_SELECT);
   Print("carousel_ms", ScreenFrame(game));
@@ -219,7 +224,7 @@ void GamePasses::Journey(const Settings& settings) {
   StepUntilTitle(game);
   game.Step(60);
 
-  PressToRun(game, "btnPlay", "play");
+  PressToRun(game, "btnPlay", "play", titleFrame);
   TouchToResponse(game);
   std::map<int, Samples> midRun;
   double slowest = 0;
@@ -230,8 +235,9 @@ void GamePasses::Journey(const Settings& settings) {
   ContinueAfterDeath(game);
 
   StepUntilScreen(game, PanelType::GAME_RESULT);
-  Print("result_ms", ScreenFrame(game));
-  PressToRun(game, "btnStart", "play_again");
+  const double resultFrame = ScreenFrame(game);
+  Print("result_ms", resultFrame);
+  PressToRun(game, "btnStart", "play_again", resultFrame);
   Logic(game);
 }
 

@@ -139,10 +139,11 @@ void PrintTable(const Settings& settings, const Figures& figures) {
       std::nan(""), "none", Median(figures, "logic_allocations_median") == 0);
   for (const std::string press : {"play", "play_again"}) {
     const std::string name = press + "_work_ms";
-    Row(fmt::format("\"{}\" to the run's first frame, the frames' work beyond the median",
+    Row(fmt::format("\"{}\" to the run's first frame, the work beyond the screen's",
                     press == "play" ? "Play" : "play again"),
-        ms(name) + fmt::format(" (longest {:.1f})", Median(figures, press + "_longest_ms")), frames(name),
-        "<= 10 bare frames", frames(name) <= 10);
+        ms(name) + fmt::format(" ({:.0f} frames, longest {:.1f})", Median(figures, press + "_frames"),
+                               Median(figures, press + "_longest_ms")),
+        frames(name), "<= 10 bare frames", frames(name) <= 10);
   }
   const double start = Median(figures, "first_frame_s") / Median(figures, "bare_start_s");
   Row("process start to the splash's first frame",
