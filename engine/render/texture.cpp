@@ -44,14 +44,30 @@ Texture::Texture(int width, int height, TextureFormat format, bool mipmaps) : Te
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   std::shared_ptr<Texture> texture = ReadImage(path);
+  if (texture) texture->file_ = path;
   if (!texture) texture = MakeShapeTexture(path);
   if (texture) texture->name = path;
   return texture;
 }
 
+const std::vector<uint32_t>& Texture::Pixels() const {
+  if (pixels_.empty() && isReadAgain()) {
+    const std::shared_ptr<Texture> again = ReadImage(file_);
+    if (!again || again->width_ != width_ || again->height_ != height_)
+      throw DataError("textures/" + file_ + ": changed while the game ran");
+    pixels_ = std::move(again->pixels_);
+  }
+  return pixels_;
+}
+
+void Texture::LetGoOfPixels() const {
+  if (isReadAgain()) std::vector<uint32_t>().swap(pixels_);
+}
+
 Color Texture::GetPixel(int x, int y) const {
-  if (pixels_.empty()) return kClear;
-  return Color::FromBytes(pixels_[Wrapped(y, height_, wrap) * width_ + Wrapped(x, width_, wrap)]);
+  const std::vector<uint32_t>& pixels = Pixels();
+  if (pixels.empty()) return kClear;
+  return Color::FromBytes(pixels[Wrapped(y, height_, wrap) * width_ + Wrapped(x, width_, wrap)]);
 }
 
 Color Texture::GetPixelBilinear(float u, float v) const {
@@ -69,6 +85,8 @@ void Texture::SetPixel(int x, int y, const Color& color) {
 
 void Texture::SetPixels(const PixelRect& area, std::span<const uint32_t> pixels) {
   if (area.empty()) return;
+  Pixels();
+  file_.clear();
   const bool fits = !pixels_.empty() && area.Intersection({0, 0, width_, height_}) == area;
   if (!fits || std::ssize(pixels) != area.width * area.height)
     throw std::out_of_range("The pixels do not fit the texture.");

@@ -20,6 +20,9 @@ enum class TextureWrap { Clamp, Repeat };
 
 // A picture in memory, addressed from the bottom left; (0, 0) and (1, 1) are its outer corners. What changed reaches
 // the graphics device when the texture is next drawn.
+//
+// A picture read from a file and never changed is held only by the graphics device once it has been drawn, and read
+// from the file again when its pixels are wanted: the sprite atlas alone would otherwise be held twice, 16 MB each.
 class Texture {
  public:
   // Transparent black, or black without alpha. Throws std::invalid_argument for a negative or absurd size.
@@ -45,7 +48,9 @@ class Texture {
   void SetPixel(int x, int y, const Color& color);
 
   // Row by row from the bottom, as Color::ToBytes packs them.
-  std::span<const uint32_t> pixels() const { return pixels_; }
+  std::span<const uint32_t> pixels() const { return Pixels(); }
+  // False while the graphics device alone holds the pixels.
+  bool holdsPixels() const { return !pixels_.empty() || !isReadAgain(); }
 
   // Replaces an area by as many pixels, given in that order. Throws std::out_of_range unless both fit.
   void SetPixels(const PixelRect& area, std::span<const uint32_t> pixels);
@@ -62,11 +67,16 @@ class Texture {
   friend class Device;
 
   uint32_t alphaFloor() const { return format_ == TextureFormat::RGB24 ? 0xFF000000 : 0; }
+  bool isReadAgain() const { return !file_.empty(); }
+  const std::vector<uint32_t>& Pixels() const;
+  // Once the graphics device has all of them.
+  void LetGoOfPixels() const;
 
   int width_, height_;
   TextureFormat format_ = TextureFormat::RGBA32;
   bool mipmaps_ = false;
-  std::vector<uint32_t> pixels_;
+  mutable std::vector<uint32_t> pixels_;
+  std::string file_;  // that the pixels can be read from again, as Load names it; empty once changed
   mutable PixelRect changed_;
   mutable GpuSlot gpu_;
 };

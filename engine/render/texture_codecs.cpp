@@ -37,11 +37,12 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
 
 std::string Texture::EncodePng() const {
   std::string file;
-  if (pixels_.empty()) return file;
+  const std::vector<uint32_t>& pixels = Pixels();
+  if (pixels.empty()) return file;
   const auto append = [](void* text, void* data, int size) {
     static_cast<std::string*>(text)->append(static_cast<const char*>(data), size);
   };
-  stbi_write_png_to_func(append, &file, width_, height_, 4, &pixels_[(height_ - 1) * width_], -width_ * 4);
+  stbi_write_png_to_func(append, &file, width_, height_, 4, &pixels[(height_ - 1) * width_], -width_ * 4);
   return file;
 }
 

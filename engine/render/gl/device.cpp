@@ -204,11 +204,13 @@ void Device::BindTexture(const Texture& texture) {
   auto& copy = GlObject::In<GlTexture>(texture.gpu_);
   glBindTexture(GL_TEXTURE_2D, copy.image);
   SetSampling(texture);
-  if (!std::exchange(copy.isFilled, true)) {
+  const bool isFirst = !std::exchange(copy.isFilled, true);
+  if (isFirst) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     texture.changed_ = {0, 0, texture.width(), texture.height()};
   }
   UploadPixels(texture, std::exchange(texture.changed_, {}));
+  if (isFirst) texture.LetGoOfPixels();
 }
 
 }  // namespace Engine

@@ -120,6 +120,26 @@ TEST_F(GraphicsTest, ChangesToADrawnTextureShow) {
   EXPECT_EQ(At(0.5f, 3.5f) + At(2.5f, 1.5f) + At(3.5f, 2.5f), "FF000000FF000000FF");
 }
 
+TEST_F(GraphicsTest, APictureFromAFileIsHeldOnlyByTheDeviceOnceDrawn) {
+  Texture picture(4, 4, TextureFormat::RGB24);
+  picture.SetPixel(0, 3, kRed);
+  assets.Write("textures/Picture.png", picture.EncodePng());
+  const auto texture = Resources::Load<Texture>("Picture");
+  texture->filter = TextureFilter::Point;
+  SceneObject::Create("Sprite").AddComponent<SpriteRenderer>().sprite =
+      std::make_shared<Sprite>(Sprite{texture, {0, 0, 4, 4}, {0, 0}, 1});
+  EXPECT_TRUE(texture->holdsPixels());
+  EXPECT_EQ(At(0.5f, 3.5f), "FF0000");
+  EXPECT_FALSE(texture->holdsPixels());
+  EXPECT_EQ(HexAt(*texture, 0, 3), "FF0000") << "read again from the file";
+  Graphics::Shutdown();
+  EXPECT_EQ(At(0.5f, 3.5f), "FF0000") << "a new device needs all of them again";
+
+  texture->SetPixel(1, 3, kGreen);
+  EXPECT_EQ(At(0.5f, 3.5f) + At(1.5f, 3.5f), "FF000000FF00");
+  EXPECT_TRUE(texture->holdsPixels()) << "a changed picture cannot be read again";
+}
+
 TEST_F(GraphicsTest, ATrailFollowsExpiresAndStartsAfresh) {
   SceneObject& runner = Spawn(R"({"components": {"TrailRenderer": {"time": 0.5, "startWidth": 1, "endWidth": 1}}})");
   for (int frame = -40; frame <= 20; ++frame) {
