@@ -147,12 +147,12 @@ void TouchToResponse(Session& game) {
 }
 
 // Plays with the autopilot until the runner is in the middle of world `last`, timing every frame.
-void PlayToWorld(Session& game, int last, std::map<int, Samples>& midRun, double& slowest) {
+void PlayToWorld(Session& game, int last, std::map<int, Samples>& midRun, Samples& all) {
   game.autopilot.emplace();
   for (int frame = 0; !(WorldNumber() == last && IsMidRun() && midRun[last].values.size() >= 300); ++frame) {
     Require(frame < last * 60 * 120, "The run took too long.");
     const double milliseconds = TimedStep(game);
-    slowest = std::max(slowest, milliseconds);
+    all.Add(milliseconds);
     if (IsMidRun()) midRun[WorldNumber()].Add(milliseconds);
     Require(!Game::character->isDead(), fmt::format("The autopilot died in world {}.", WorldNumber()));
   }
@@ -179,6 +179,7 @@ void PrintWorlds(const std::map<int, Samples>& midRun, std::string_view name) {
     medians.Add(frames.median());
   }
   Print(fmt::format("{}_worst_world_ms", name), medians.most());
+  Print(fmt::format("{}_median_world_ms", name), medians.median());
   Print(fmt::format("{}_best_world_ms", name), medians.least());
 }
 
@@ -227,11 +228,12 @@ void GamePasses::Journey(const Settings& settings) {
   PressToRun(game, "btnPlay", "play", titleFrame);
   TouchToResponse(game);
   std::map<int, Samples> midRun;
-  double slowest = 0;
-  PlayToWorld(game, settings.worlds, midRun, slowest);
+  Samples all;
+  PlayToWorld(game, settings.worlds, midRun, all);
   midRun.erase(1);
   PrintWorlds(midRun, "run");
-  Print("run_slowest_ms", slowest);
+  Print("run_slowest_ms", all.most());
+  Print("run_p99_ms", all.Percentile(99));
   ContinueAfterDeath(game);
 
   StepUntilScreen(game, PanelType::GAME_RESULT);
@@ -246,10 +248,10 @@ void GamePasses::LongRun(const Settings& settings) {
   GameData::instance().SetTutorialFlag(2);
   Require(game.StartRun(), "The run did not start.");
   std::map<int, Samples> ignored;
-  double slowest = 0;
+  Samples all;
   for (const int world : {2, settings.longRunWorld}) {
     game.host.options.draw = false;
-    PlayToWorld(game, world, ignored, slowest);
+    PlayToWorld(game, world, ignored, all);
     game.host.options.draw = true;
     Samples frames, objects;
     while (frames.values.size() < 600) {

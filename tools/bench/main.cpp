@@ -82,7 +82,8 @@ void Measure(const Settings& settings, Figures& figures) {
     figures["first_frame_s"].Add(RunPass(settings, "first-frame", repeat, figures).secondsToFirstLine);
     if (settings.quick) continue;
     RunPass(settings, "paused", repeat, figures);
-    if (repeat == 1) RunPass(settings, "long-run", repeat, figures), RunPass(settings, "many-runs", repeat, figures);
+    RunPass(settings, "long-run", repeat, figures);
+    if (repeat == 1) RunPass(settings, "many-runs", repeat, figures);
   }
 }
 
@@ -100,13 +101,27 @@ std::string Spread(const Figures& figures, const std::string& name) {
 }
 
 void Row(const std::string& what, const std::string& figure, double ratio, const std::string& target, bool met) {
-  fmt::print("| {:<58} | {:<44} | {:>8} | {:<22} | {:<4} |\n", what, figure,
+  fmt::print("| {:<66} | {:<44} | {:>8} | {:<22} | {:<4} |\n", what, figure,
              std::isnan(ratio) ? "" : fmt::format("{:.3f}", ratio), target, met ? "met" : "NOT");
+}
+
+// The median over the repeats of a figure against the bare program's in the same repeat, which ran just before and
+// just after it: the load that other work puts on the machine drifts more between repeats than within one.
+double RatioToBare(const Figures& figures, const std::string& name, const std::string& bareName) {
+  const auto found = figures.find(name), bare = figures.find(bareName);
+  if (found == figures.end() || bare == figures.end()) return std::nan("");
+  Samples ratios;
+  for (std::size_t repeat = 0; repeat < found->second.values.size(); ++repeat) {
+    const std::vector<double>& bares = bare->second.values;
+    const std::size_t first = std::min(2 * repeat, bares.size() - 1), second = std::min(first + 1, bares.size() - 1);
+    ratios.Add(found->second.values[repeat] / ((bares[first] + bares[second]) / 2));
+  }
+  return ratios.median();
 }
 
 void PrintTable(const Settings& settings, const Figures& figures) {
   const double bare = Median(figures, "bare_frame_ms");
-  const auto frames = [&](const std::string& name) { return Median(figures, name) / bare; };
+  const auto frames = [&](const std::string& name) { return RatioToBare(figures, name, "bare_frame_ms"); };
   const auto ms = [&](const std::string& name) {
     return fmt::format("{:.2f} ms {}", Median(figures, name), Spread(figures, name));
   };
@@ -115,13 +130,14 @@ void PrintTable(const Settings& settings, const Figures& figures) {
   for (const double value : figures.at("bare_frame_ms").values) fmt::print("{:.2f} ", value);
   fmt::print("), first frames after {:.3f} s {}, peak {:.1f} MB {}\n\n", Median(figures, "bare_start_s"),
              Spread(figures, "bare_start_s"), Median(figures, "bare_megabytes"), Spread(figures, "bare_megabytes"));
-  fmt::print("| {:<58} | {:<44} | {:>8} | {:<22} | {:<4} |\n", "At 720x1280, release build", "Game", "Ratio", "Target",
+  fmt::print("| {:<66} | {:<44} | {:>8} | {:<22} | {:<4} |\n", "At 720x1280, release build", "Game", "Ratio", "Target",
              "");
-  fmt::print("|{:-<60}|{:-<46}|{:-<10}|{:-<24}|{:-<6}|\n", "", "", "", "", "");
+  fmt::print("|{:-<68}|{:-<46}|{:-<10}|{:-<24}|{:-<6}|\n", "", "", "", "", "");
 
   const int worlds = settings.pass.worlds;
   Row(fmt::format("a drawn frame in mid-run, the slowest world of 2 to {}", worlds), ms("run_worst_world_ms"),
       frames("run_worst_world_ms"), "<= 1.25 bare frames", frames("run_worst_world_ms") <= 1.25);
+  Row("  the median world", ms("run_median_world_ms"), frames("run_median_world_ms"), "", true);
   Row("  the fastest world", ms("run_best_world_ms"), frames("run_best_world_ms"), "", true);
   for (const std::string screen : {"title", "carousel", "result"}) {
     const std::string name = screen + "_ms";
@@ -129,6 +145,7 @@ void PrintTable(const Settings& settings, const Figures& figures) {
   }
   Row(fmt::format("the slowest drawn frame of a {}-world run", worlds), ms("run_slowest_ms"), frames("run_slowest_ms"),
       "<= 3 bare frames", frames("run_slowest_ms") <= 3);
+  Row("  the 99th percentile of its frames", ms("run_p99_ms"), frames("run_p99_ms"), "", true);
   Row(fmt::format("the longest frame of a continue in world {}", worlds), ms("continue_longest_ms"),
       frames("continue_longest_ms"), "<= 20 bare frames", frames("continue_longest_ms") <= 20);
   Row("a frame's logic, without drawing", ms("logic_ms"), frames("logic_ms"), "<= 0.01 bare frames",
@@ -145,17 +162,21 @@ void PrintTable(const Settings& settings, const Figures& figures) {
                                Median(figures, press + "_longest_ms")),
         frames(name), "<= 10 bare frames", frames(name) <= 10);
   }
-  const double start = Median(figures, "first_frame_s") / Median(figures, "bare_start_s");
+  const double start = RatioToBare(figures, "first_frame_s", "bare_start_s");
   Row("process start to the splash's first frame",
       fmt::format("{:.3f} s {}", Median(figures, "first_frame_s"), Spread(figures, "first_frame_s")), start,
       "<= 2.5 bare programs", start <= 2.5);
-  const double memory = Median(figures, "journey_megabytes") / Median(figures, "bare_megabytes");
+  const double memory = RatioToBare(figures, "journey_megabytes", "bare_megabytes");
   Row(fmt::format("peak memory after a {}-world run", worlds),
       fmt::format("{:.1f} MB {}", Median(figures, "journey_megabytes"), Spread(figures, "journey_megabytes")), memory,
       "<= 1.75 bare programs", memory <= 1.75);
   const auto against = [&](const std::string& what, const std::string& late, const std::string& early,
                            const std::string& unit) {
-    const double ratio = Median(figures, late) / Median(figures, early);
+    Samples ratios;
+    const std::vector<double>&lates = figures.at(late).values, &earlies = figures.at(early).values;
+    for (std::size_t repeat = 0; repeat < std::min(lates.size(), earlies.size()); ++repeat)
+      ratios.Add(lates[repeat] / earlies[repeat]);
+    const double ratio = ratios.median();
     Row(what, fmt::format("{:.2f} against {:.2f} {}", Median(figures, late), Median(figures, early), unit), ratio,
         "within 10%", std::abs(ratio - 1) <= 0.1);
   };

@@ -12,6 +12,7 @@ struct Samples {
   double median() const { return Rank(values.size() / 2); }
   double least() const { return Rank(0); }
   double most() const { return values.empty() ? 0 : Rank(values.size() - 1); }
+  double Percentile(int percent) const { return values.empty() ? 0 : Rank((values.size() - 1) * percent / 100); }
 
  private:
   double Rank(std::size_t rank) const {
