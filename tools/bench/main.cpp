@@ -69,6 +69,8 @@ void RunBare(const Settings& settings, Figures& figures) {
   if (frames.exitCode != 0 || frames.lines.empty() || !frames.lines[0].starts_with("frame_ms "))
     throw std::runtime_error("The bare program printed no frame time.");
   figures["bare_frame_ms"].Add(std::stod(frames.lines[0].substr(9)));
+  if (const std::size_t p99 = frames.lines[0].find(" p99_ms "); p99 != std::string::npos)
+    figures["bare_p99_ms"].Add(std::stod(frames.lines[0].substr(p99 + 8)));
   figures["bare_megabytes"].Add(frames.peakMegabytes);
   figures["bare_start_s"].Add(RunChild({settings.bare, "1"}, environment).secondsToFirstLine);
 }
@@ -126,7 +128,8 @@ void PrintTable(const Settings& settings, const Figures& figures) {
     return fmt::format("{:.2f} ms {}", Median(figures, name), Spread(figures, name));
   };
 
-  fmt::print("Bare frame: {:.2f} ms {} (repeats: ", bare, Spread(figures, "bare_frame_ms"));
+  fmt::print("Bare frame: {:.2f} ms {}, 99th percentile {:.2f} ms (repeats: ", bare, Spread(figures, "bare_frame_ms"),
+             Median(figures, "bare_p99_ms"));
   for (const double value : figures.at("bare_frame_ms").values) fmt::print("{:.2f} ", value);
   fmt::print("), first frames after {:.3f} s {}, peak {:.1f} MB {}\n\n", Median(figures, "bare_start_s"),
              Spread(figures, "bare_start_s"), Median(figures, "bare_megabytes"), Spread(figures, "bare_megabytes"));
@@ -146,6 +149,8 @@ void PrintTable(const Settings& settings, const Figures& figures) {
   Row(fmt::format("the slowest drawn frame of a {}-world run", worlds), ms("run_slowest_ms"), frames("run_slowest_ms"),
       "<= 3 bare frames", frames("run_slowest_ms") <= 3);
   Row("  the 99th percentile of its frames", ms("run_p99_ms"), frames("run_p99_ms"), "", true);
+  Row("  against the bare program's own 99th percentile", ms("run_p99_ms"),
+      RatioToBare(figures, "run_p99_ms", "bare_p99_ms"), "", true);
   Row(fmt::format("the longest frame of a continue in world {}", worlds), ms("continue_longest_ms"),
       frames("continue_longest_ms"), "<= 20 bare frames", frames("continue_longest_ms") <= 20);
   Row("a frame's logic, without drawing", ms("logic_ms"), frames("logic_ms"), "<= 0.01 bare frames",
