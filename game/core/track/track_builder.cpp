@@ -47,6 +47,9 @@ void TrackBuilder::Init(Ref<BackgroundControl> newBackground, Callback<Ref<SignD
                Constants::TRACK_ROOTPATH);
     return onInit(nullptr);
   }
+  for (int group = 1; group <= 3; ++group) {
+    for (const TrackInfo& info : GameData::instance().GetTracks(group)) unreadPieces.push_back(info.id);
+  }
   window_.CreatePools(transform());
   const Ref<SignDoor> door = CreateDoor(trackInfos[0].startDirectionIndex);
   BeginWorld();
@@ -55,6 +58,14 @@ void TrackBuilder::Init(Ref<BackgroundControl> newBackground, Callback<Ref<SignD
     BuildVisible(0);
     onInit(door);
   });
+}
+
+// Reading a piece takes a good part of a frame, and a world draws a dozen: the pieces that a later world may draw are
+// read one a frame in the meantime, so that the frame that lays out a world only places them.
+void TrackBuilder::Update() {
+  if (unreadPieces.empty()) return;
+  library.IsUsable(unreadPieces.back());
+  unreadPieces.pop_back();
 }
 
 // Picking also reads the pieces, to pass over those that cannot be used.

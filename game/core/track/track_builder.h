@@ -34,6 +34,8 @@ class TrackBuilder : public Engine::Behaviour {
   const TrackWindow& window() const { return window_; }
 
  private:
+  void Update() override;
+
   std::vector<TrackInfo> PickPieces();
   void BeginWorld();
   void PrefetchTracks(std::function<void()> onPrefetch) { StartRoutine(DoPrefetchTracks(std::move(onPrefetch))); }
@@ -54,6 +56,7 @@ class TrackBuilder : public Engine::Behaviour {
   Engine::Ref<BackgroundControl> background;
   int visibleForward = 0, visibleBack = 0, worldLength = 0, worldOffset = 0;  // copied from GameSettings
   TrackLibrary library;
+  std::vector<std::string> unreadPieces;  // that a later world may draw
   TrackWindow window_;
 
   WorldRoulette world;

@@ -11,8 +11,8 @@
 // What is malformed is logged with its place and left out; a piece without exactly two markers has no records.
 std::vector<std::string> ParseTrackPiece(std::string_view text, std::string_view path);
 
-// The piece files that one run has used. Each is read and checked once; what is malformed is logged with its place
-// and left out.
+// The piece files that one run has used or may use. Each is read and checked once; what is malformed is logged with its
+// place and left out.
 class TrackLibrary {
  public:
   // False for a piece that is missing, or lacks its start and end markers.
