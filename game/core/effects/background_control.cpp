@@ -13,12 +13,16 @@ using namespace Engine;
 namespace {
 
 constexpr float kLongGone = -2000;  // the height below which a seam is done with
+constexpr int kComingFrames = 4;    // from asking for a later backdrop to making it; its picture is read in the last
+
+std::string BackdropName(int worldId) { return Format("bg_game_{0}", worldId); }
+std::string SeamName(int worldId) { return Format("bg_game_overwrap_{0}", worldId); }
 
 }  // namespace
 
 BackgroundInfo::BackgroundInfo(int index, Image& backdrop, Image& seam, int worldId, int length)
     : bgSprite(backdrop), overlapSprite(seam), overlapPos(Constants::ROT45 * GameUtil::PointAtLength(length)) {
-  backdrop.setSpriteName(Format("bg_game_{0}", worldId));
+  backdrop.setSpriteName(BackdropName(worldId));
   backdrop.setDepth(100 - index);
   backdrop.transform().setLocalPosition({0, index == 0 ? 0 : 1920, 0});
   seam.setDepth(200 - index);
@@ -44,7 +48,19 @@ void BackgroundControl::Wake() {
 }
 
 void BackgroundControl::Add(int worldId, int length) {
-  if (!infos.empty()) infos.back().overlapSprite->setSpriteName(Format("bg_game_overwrap_{0}", worldId));
+  if (infos.empty()) return Make(worldId, length);
+  if (coming) Make(coming->worldId, coming->length);
+  coming = Coming{worldId, length, kComingFrames};
+}
+
+void BackgroundControl::SetLastWorldLength(int length) {
+  if (coming) Make(coming->worldId, coming->length);
+  infos.back().SetLength(length);
+}
+
+void BackgroundControl::Make(int worldId, int length) {
+  coming.reset();
+  if (!infos.empty()) infos.back().overlapSprite->setSpriteName(SeamName(worldId));
   Image& backdrop = AddImage(*backgroundTemplate);
   infos.emplace_back(infos.size(), backdrop, AddImage(*overlapTemplate), worldId, length);
 }
@@ -53,8 +69,22 @@ Image& BackgroundControl::AddImage(const SceneObject& original) {
   return *AddUiChild(sceneObject(), original).GetComponent<Image>();
 }
 
+// Reading a backdrop's picture takes most of a frame's time on a slow device, which the images would otherwise spend
+// when they are first laid out.
+void BackgroundControl::ReadPictures(int worldId) const {
+  const Atlas& atlas = *Atlas::Shared();
+  for (const std::string& name : {BackdropName(worldId), SeamName(worldId)}) {
+    if (const AtlasSprite* sprite = atlas.Find(name)) sprite->texture();
+  }
+}
+
 // Every backdrop is placed afresh, since a continue moves the seams back up the screen.
 void BackgroundControl::Update() {
+  if (coming && --coming->frames == 0) {
+    Make(coming->worldId, coming->length);
+  } else if (coming && coming->frames == 1) {
+    ReadPictures(coming->worldId);
+  }
   float start = kLongGone;
   for (const BackgroundInfo& info : infos) {
     const float end = PlaceAtScreenHeightOf(info.overlapSprite->transform(), info.overlapPos, *cam3D, *cam2D);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/ui/widgets/image.h"
@@ -22,19 +23,29 @@ class BackgroundControl : public Engine::Behaviour {
  public:
   static void Describe(Engine::Fields<BackgroundControl>& fields);
 
-  // Lengths are in cells of track from the run's start.
+  // Lengths are in cells of track from the run's start. The first backdrop shows at once. A later one is asked for in
+  // the busy frames that lay out a world, long before it can be seen: its pictures are read a few frames later, and it
+  // is made in the frame after that.
   void Add(int worldId, int length);
-  void SetLastWorldLength(int length) { infos.back().SetLength(length); }
+  void SetLastWorldLength(int length);
 
  private:
+  struct Coming {
+    int worldId, length;
+    int frames;  // until it is made
+  };
+
   void Wake() override;
   void Update() override;
 
+  void Make(int worldId, int length);
   Engine::Image& AddImage(const Engine::SceneObject& original);
+  void ReadPictures(int worldId) const;
 
   Engine::Ref<Engine::SceneObject> backgroundTemplate, overlapTemplate;
   int halfHeight = 960;
 
   Engine::Ref<Engine::Camera> cam3D, cam2D;
   std::deque<BackgroundInfo> infos;  // oldest first
+  std::optional<Coming> coming;      // after them
 };
