@@ -137,7 +137,11 @@ class MusicChannel {
 
 class SdlAudioOutput::Device {
  public:
+  // On a thread of its own, whose error texts SDL keeps until it is told that the thread ends.
   static std::unique_ptr<Device> Open() {
+    const struct ForgetErrors {
+      ~ForgetErrors() { SDL_TLSCleanup(); }
+    } forgetErrors;
     if (!sdl.Open()) return nullptr;
     QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {

@@ -2,11 +2,11 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
 #include <set>
 #include <thread>
 
@@ -15,6 +15,36 @@
 #include "tools/kills/victim.h"
 
 namespace {
+
+// Longer than any start, run or draw takes, so that a victim that says nothing for this long is stuck.
+constexpr int kSilenceMs = 30'000;
+
+// The victim's lines, one at a time.
+class Reports {
+ public:
+  explicit Reports(int pipe) : pipe_(pipe) {}
+  ~Reports() { close(pipe_); }
+
+  // False at the end. Throws when the victim falls silent.
+  bool Next(std::string& line) {
+    for (size_t end; (end = buffer_.find('\n')) == std::string::npos;) {
+      pollfd wait{.fd = pipe_, .events = POLLIN, .revents = 0};
+      if (poll(&wait, 1, kSilenceMs) == 0) throw std::runtime_error("the game stuck: no progress for 30 s");
+      char bytes[4096];
+      const ssize_t count = read(pipe_, bytes, sizeof bytes);
+      if (count <= 0) return false;
+      buffer_.append(bytes, static_cast<size_t>(count));
+    }
+    const size_t end = buffer_.find('\n');
+    line = buffer_.substr(0, end);
+    buffer_.erase(0, end + 1);
+    return true;
+  }
+
+ private:
+  int pipe_;
+  std::string buffer_;
+};
 
 // When the kill comes: so long after so many lines from the victim.
 struct Moment {
@@ -29,15 +59,20 @@ std::vector<std::string> RunAndKill(const std::string& dataFolder, uint64_t seed
   if (victim < 0) throw std::runtime_error("no process");
   if (victim == 0) RunVictim(dataFolder, seed, ends[1]);
 
-  std::ifstream reports(fmt::format("/proc/self/fd/{}", ends[0]));
-  close(ends[0]);
   close(ends[1]);
+  Reports reports(ends[0]);
   std::vector<std::string> lines;
   std::string line;
-  while (std::ssize(lines) < moment.lines && std::getline(reports, line)) lines.push_back(line);
+  try {
+    while (std::ssize(lines) < moment.lines && reports.Next(line)) lines.push_back(line);
+  } catch (const std::runtime_error&) {
+    kill(victim, SIGKILL);
+    waitpid(victim, nullptr, 0);
+    throw;
+  }
   std::this_thread::sleep_for(moment.delay);
   kill(victim, SIGKILL);
-  while (std::getline(reports, line)) lines.push_back(line);
+  while (reports.Next(line)) lines.push_back(line);
 
   int status = 0;
   waitpid(victim, &status, 0);

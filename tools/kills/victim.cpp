@@ -75,5 +75,5 @@ void RunVictim(const std::string& dataFolder, uint64_t seed, int pipe) {
   GameSettings::instance().priceGatchaBase = 5;
   GameSettings::instance().priceGatchaIncr = 0;
   game.autopilot.emplace(Autopilot::Timing{.deviation = 0.09f, .seed = seed});
-  for (;;) game.topScreen() == "STATIC" ? game.Step() : PressSomething(game);
+  for (;;) Scene::name() == "Game" && game.topScreen() == "STATIC" ? game.Step() : PressSomething(game);
 }

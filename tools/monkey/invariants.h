@@ -16,6 +16,8 @@ class Invariants {
   // Throws Violation.
   void Check();
 
+  const Ledger::Tally& tally() const { return ledger_.tally(); }
+
  private:
   void CheckRunner();
   void CheckBlocker();

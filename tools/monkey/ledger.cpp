@@ -53,11 +53,15 @@ void Ledger::OnEffect(InGameEffectType effect) {
   if (effect == InGameEffectType::GetCoin) carried_ += GameData::instance().GetLevel() + 1;
 }
 
-void Ledger::OnEvent(InGameEventType event) { continues_ += event == InGameEventType::GameContinue; }
+void Ledger::OnEvent(InGameEventType event) {
+  tally_.runs += event == InGameEventType::GameStart;
+  continues_ += event == InGameEventType::GameContinue;
+  tally_.continues += event == InGameEventType::GameContinue;
+}
 
 void Ledger::ExplainDraw(int& change) {
   const GameSettings& settings = GameSettings::instance();
-  for (; characters_ < GameData::instance().GetCharacters().size(); ++characters_) {
+  for (; characters_ < GameData::instance().GetCharacters().size(); ++characters_, ++tally_.draws) {
     const int price = settings.priceGatchaBase + settings.priceGatchaIncr * static_cast<int>(characters_ - 1);
     if (change < 0) {
       change += price;

@@ -8,7 +8,14 @@
 // Accounts for every coin, character and continue from what can be seen to happen, without asking the game's economy.
 class Ledger : public Engine::Object {
  public:
+  // How far the game got.
+  struct Tally {
+    int runs = 0, continues = 0, draws = 0;
+  };
+
   Ledger();
+
+  const Tally& tally() const { return tally_; }
 
   // After every frame. Throws Violation.
   void Check();
@@ -30,4 +37,5 @@ class Ledger : public Engine::Object {
   int carried_ = 0;  // collected in this run, and not yet in the balance
   int continues_ = 0;
   int videosRedeemed_ = 0;
+  Tally tally_;
 };

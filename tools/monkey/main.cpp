@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/time.h"
@@ -31,24 +32,28 @@ int main(int argc, char** argv) {
   if (seed % 2 == 0) monkey.StartAdvertsAndStore();
 
   Invariants invariants(game);
-  std::map<std::string, int> visits;
-  std::string top;
+  std::map<std::string, int> arrivals;  // of each type of screen, on the stack
+  std::vector<std::string> stack;
   game.afterFrame = [&] {
     invariants.Check();
-    if (std::exchange(top, game.topScreen()) != game.topScreen()) ++visits[top];
+    const std::vector<std::string> before = std::exchange(stack, game.screens());
+    for (const std::string& screen : stack) arrivals[screen] += std::ranges::find(before, screen) == before.end();
   };
   try {
     while (Time::unscaledTime() < minutes * 60) {
       monkey.Act();
       Require(!game.hasQuit(), "the game quit");
     }
+    monkey.GoToTitle();
   } catch (const Violation& violation) {
     fmt::print("seed {}, frame {}, scene {}, screens {}: {}\n", seed, Time::frameCount(), Scene::name(), game.screens(),
                violation.what());
     if (!picture.empty()) game.SaveScreenshot(picture);
     return 1;
   }
-  fmt::print("seed {}: {} minutes, {} frames, best {} m, {} characters, screens {}\n", seed, minutes,
-             Time::frameCount(), GameData::instance().savedDistanceMax(), GameData::instance().GetCharacters().size(),
-             visits);
+  const Ledger::Tally& tally = invariants.tally();
+  fmt::print("seed {}: {} minutes, {} frames, {} runs, {} continues, {} results, {} draws, best {} m, {} characters\n",
+             seed, minutes, Time::frameCount(), tally.runs, tally.continues, arrivals["game_result"], tally.draws,
+             GameData::instance().savedDistanceMax(), GameData::instance().GetCharacters().size());
+  fmt::print("screens reached {}\n", arrivals);
 }

@@ -73,7 +73,11 @@ void Monkey::PressBack() { Scene::name() == "Game" || game_.screens().size() > 1
 
 void Monkey::Suspend() {
   game_.Suspend();
-  game_.Resume(Chance(0.1f) ? random_.Range(500.f, 5000.f) : random_.Range(0.f, 20.f));
+  // Short, as for a call; past the waits of the free gift; or over days.
+  const float length = random_.NextUnit();
+  game_.Resume(length < 0.01f  ? random_.Range(20'000.f, 200'000.f)
+               : length < 0.1f ? random_.Range(500.f, 5000.f)
+                               : random_.Range(0.f, 20.f));
   game_.Step(random_.Range(0, 3));
 }
 
@@ -104,7 +108,6 @@ void Monkey::PlayWell() {
   game_.autopilot.reset();
 }
 
-// As a player who has had enough would: by the back key, and by leaving a paused run.
 void Monkey::GoToTitle() {
   const auto isThere = [&] { return game_.screens().size() == 1 && Scene::name() == "Title" && !game_.isBlocked(); };
   game_.Up();

@@ -13,6 +13,8 @@ class Monkey {
 
   // One deed, and the frames that go with it. Throws Violation when it tries for the title and cannot get there.
   void Act();
+  // As a player who has had enough would: by the back key, and by leaving a paused run. Throws Violation.
+  void GoToTitle();
 
  private:
   void TapAnywhere();
@@ -25,7 +27,6 @@ class Monkey {
   void ChangeConditions();
   void Wait();
   void PlayWell();
-  void GoToTitle();
 
   bool Chance(float probability) { return random_.NextUnit() < probability; }
   Engine::Vector2 AnyPoint();

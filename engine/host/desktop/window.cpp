@@ -4,12 +4,24 @@
 
 #include <stdexcept>
 #include <utility>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/host/desktop/letterbox.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
 namespace {
+
+// Mesa's GL driver, which SDL loads with the first window, keeps data for the whole process and loses the pointer to it
+// when SDL unloads the driver again. The leak checker would blame that on us.
+struct DriverLeaksIgnored {
+#ifdef __SANITIZE_ADDRESS__
+  DriverLeaksIgnored() { __lsan_disable(); }
+  ~DriverLeaksIgnored() { __lsan_enable(); }
+#endif
+};
 
 [[noreturn]] void Fail(const std::string& problem) { throw std::runtime_error(problem + " (" + SDL_GetError() + ")."); }
 
@@ -28,6 +40,7 @@ SDL_Window* Open(const std::string& title, ScreenSize size) {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  [[maybe_unused]] const DriverLeaksIgnored ignored;
   return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/host/application.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layout/add_child.h"
@@ -108,6 +109,8 @@ bool UINavigationController::hasOpenedPanel() const {
   return std::ranges::any_of(panels_, [](Screen panel) { return panel->GetPanelType() != PanelTemplates::STATIC; });
 }
 
+bool UINavigationController::hasClosedPanelThisFrame() const { return closedPanelAt_ == Time::frameCount(); }
+
 Screen UINavigationController::GetPanel(std::string_view type, bool reverse) const {
   Screen found;
   for (const Screen& panel : panels_) {
@@ -174,6 +177,7 @@ std::vector<Screen> UINavigationController::PopWhile(FunctionRef<bool()> goesOn)
 void UINavigationController::Discard(Screen panel) {
   const bool wasTop = panel == topPanel();
   std::erase(panels_, panel);
+  closedPanelAt_ = Time::frameCount();
   RecordPanel(false, panel->GetPanelType());
   panel->sceneObject().Destroy();
 
@@ -201,7 +205,7 @@ bool UINavigationController::isBlocked() const {
 }
 
 void UINavigationController::GoBack() {
-  if (isOpenedBlocker_) return;
+  if (isOpenedBlocker_ || hasClosedPanelThisFrame()) return;
   if (hasOpenedPanel()) {
     if (topPanel()->CanGoBack()) PopPanel();
   } else if (scene() && scene()->canGoBack) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ class UINavigationController : public Engine::Behaviour {
   const std::string& topPanelType() const { return topPanelType_; }
   // Any screen but a static root.
   bool hasOpenedPanel() const;
+  // A screen went in this frame. The back key of the same frame was meant for it, and must not act again.
+  bool hasClosedPanelThisFrame() const;
   // The top-most screen of that type, or with `reverse` the bottom-most.
   Screen GetPanel(std::string_view type, bool reverse = false) const;
   // Never true in a scene that has a curtain.
@@ -132,6 +135,7 @@ class UINavigationController : public Engine::Behaviour {
   std::vector<Screen> panels_;  // bottom first
   std::string topPanelType_;
   bool isOpenedBlocker_ = false;
+  int64_t closedPanelAt_ = -1;  // the frame
   Engine::Ref<ToastLayer> toasts_;
 };
 

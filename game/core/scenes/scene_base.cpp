@@ -33,7 +33,7 @@ void SceneBase::OnBeforeChangeScene() { EventBusSystem::EventBus::Clear(); }
 bool SceneBase::isBlocked() const { return navigationController->isBlocked(); }
 
 void SceneBase::GoBack() {
-  if (isBlocked()) return;
+  if (isBlocked() || navigationController->hasClosedPanelThisFrame()) return;
   if (navigationController->hasOpenedPanel()) {
     const Ref<UIPanelController> top = navigationController->topPanel();
     if (top->CanGoBack()) top->GoBack();

@@ -70,7 +70,8 @@ void SceneGame::OnDestroy() {
 
 // The runner is playing exactly while the pause button is shown.
 void SceneGame::GoBack() {
-  if (navigationController->hasOpenedPanel()) return SceneBase::GoBack();
+  if (navigationController->hasOpenedPanel() || navigationController->hasClosedPanelThisFrame())
+    return SceneBase::GoBack();
   if (!isBlocked() && Game::character && Game::character->isPlaying())
     navigationController->PushPanel(PanelType::PAUSE);
 }
