@@ -177,6 +177,7 @@ void PrintTable(const Settings& settings, const Figures& figures) {
       "<= 1.75 bare programs", memory <= 1.75);
   const auto against = [&](const std::string& what, const std::string& late, const std::string& early,
                            const std::string& unit) {
+    if (!figures.contains(late) || !figures.contains(early)) return;  // a quick measure has no long passes
     Samples ratios;
     const std::vector<double>&lates = figures.at(late).values, &earlies = figures.at(early).values;
     for (std::size_t repeat = 0; repeat < std::min(lates.size(), earlies.size()); ++repeat)
