@@ -195,11 +195,13 @@ void PrintTable(const Settings& settings, const Figures& figures) {
       fmt::format("{:.0f} frames late, {:.2f} m up 3 frames on", Median(figures, "touch_late_frames"),
                   Median(figures, "touch_rise")),
       std::nan(""), "the same frame", Median(figures, "touch_late_frames") == 0);
-  Row("while paused by the window",
-      fmt::format("{:.0f} frames drawn, {:.2f}% of a core", Median(figures, "paused_frames"),
-                  Median(figures, "paused_core_percent")),
-      std::nan(""), "none, under 1% of a core",
-      Median(figures, "paused_frames") == 0 && Median(figures, "paused_core_percent") < 1);
+  if (figures.contains("paused_frames")) {  // a quick measure has no paused pass
+    Row("while paused by the window",
+        fmt::format("{:.0f} frames drawn, {:.2f}% of a core", Median(figures, "paused_frames"),
+                    Median(figures, "paused_core_percent")),
+        std::nan(""), "none, under 1% of a core",
+        Median(figures, "paused_frames") == 0 && Median(figures, "paused_core_percent") < 1);
+  }
 
   fmt::print("\nEvery figure:\n");
   for (const auto& [name, samples] : figures) {
