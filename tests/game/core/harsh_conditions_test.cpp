@@ -3,9 +3,9 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,42 +27,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// While it lives, nothing in the folder can be written, as on a read-only disk. Root, whom the files' modes do not
-// stop, is stopped by the file system's immutable flag.
+// While it lives, nothing in the folder can be written by a process that has called `Obey()`, as on a read-only disk.
 class ReadOnly {
  public:
-  explicit ReadOnly(const std::string& folder) {
-    for (const auto& entry : fs::directory_iterator(folder)) Protect(entry.path());
-    Protect(folder);
+  explicit ReadOnly(const std::string& folder) : folder_(folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) SetMode(entry.path(), 0555);
+    SetMode(folder, 0555);
   }
   ~ReadOnly() {
-    for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
-      SetImmutable(*file, false);
-      fchmod(*file, 0755);
-      close(*file);
-    }
+    SetMode(folder_, 0755);
+    for (const auto& entry : fs::directory_iterator(folder_)) SetMode(entry.path(), 0755);
   }
 
-  // False where the file system keeps no such flag, so that the folder can still be written.
-  bool holds() const { return !files_.empty() && faccessat(files_.back(), ".", W_OK, AT_EACCESS) != 0; }
+  // Lets the modes stop this process even as root, by giving up the powers that pass over them. Root still owns the
+  // files, so it reads them through their owner's bits. True once a file can no longer be made in the folder.
+  bool Obey() const {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct powers[2] = {};
+    if (syscall(SYS_capget, &header, powers) != 0) return false;
+    for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+      powers[power / 32].effective &= ~(1u << (power % 32));
+    }
+    if (syscall(SYS_capset, &header, powers) != 0) return false;
+    const int probe = open((folder_ / "probe").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (probe >= 0) close(probe);
+    return probe < 0;
+  }
 
  private:
-  void Protect(const fs::path& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return;
-    files_.push_back(file);
-    fchmod(file, 0555);
-    SetImmutable(file, true);
+  static void SetMode(const fs::path& path, unsigned mode) {
+    std::error_code ignored;
+    fs::permissions(path, static_cast<fs::perms>(mode), ignored);
   }
 
-  static void SetImmutable(int file, bool immutable) {
-    int flags = 0;
-    if (geteuid() != 0 || ioctl(file, FS_IOC_GETFLAGS, &flags) != 0) return;
-    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    ioctl(file, FS_IOC_SETFLAGS, &flags);
-  }
-
-  std::vector<int> files_;
+  fs::path folder_;
 };
 
 // While it lives, no file of this process can grow.
@@ -156,8 +154,8 @@ TEST_F(HarshConditionsTest, AReadOnlyDataFolderKeepsTheSaveAndTheGameGoesOn) {
   });
   {
     const ReadOnly readOnly(data.path());
-    if (!readOnly.holds()) GTEST_SKIP() << "this file system lets the folder be written whatever its flags";
     const std::string played = InChild([&] {
+      if (!readOnly.Obey()) return std::string("the folder can still be written");
       Start();
       const std::string found = Progress();
       Play(20);
