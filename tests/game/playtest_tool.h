@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/core/format.h"
-#include "tests/support/child_process.h"
+#include "tools/child_process/child_process.h"
 
 // The real `playtest` tool beside the test program, driven one command at a time. Its log goes to `logFile`.
 class PlaytestTool {

@@ -11,8 +11,8 @@
 #include "engine/core/format.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
-#include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
+#include "tools/child_process/child_process.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include "tests/support/child_process.h"
+#include "tools/child_process/child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,8 +111,10 @@ std::optional<int> ChildProcess::Wait(double seconds) {
   const Clock::time_point deadline = After(seconds);
   while (!status_) {
     int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+    rusage usage{};
+    if (wait4(pid_, &status, WNOHANG, &usage) == pid_) {
       status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      peakMegabytes_ = usage.ru_maxrss / 1024.0;
     } else if (Clock::now() >= deadline) {
       return std::nullopt;
     } else {
