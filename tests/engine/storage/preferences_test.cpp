@@ -1,32 +1,15 @@
 #include "engine/storage/preferences.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/files.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/shell.h"
 
 namespace Engine {
 namespace {
-
-// While it lives, no file of this process can grow.
-class FullDisk {
- public:
-  FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &normal_);
-    const rlimit none{0, normal_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &normal_); }
-
- private:
-  rlimit normal_;
-};
 
 class PreferencesTest : public EngineTest {
  protected:

@@ -4,13 +4,11 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 
@@ -19,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "game/core/data/game_data.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_folder.h"
 #include "tools/playtest/driver/session.h"
 
@@ -61,21 +60,6 @@ class ReadOnly {
   }
 
   fs::path folder_;
-};
-
-// While it lives, no file of this process can grow.
-class FullDisk {
- public:
-  FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &normal_);
-    const rlimit none{0, normal_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &normal_); }
-
- private:
-  rlimit normal_;
 };
 
 class HarshConditionsTest : public testing::Test {
