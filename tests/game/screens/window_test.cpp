@@ -4,12 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <thread>
 
 #include "engine/core/format.h"
 #include "engine/core/number_text.h"
+#include "engine/core/read_file.h"
 #include "engine/core/text.h"
 #include "tests/support/temp_folder.h"
 #include "tools/child_process/child_process.h"
@@ -37,11 +37,6 @@ bool Within(double seconds, const std::function<bool()>& attempt) {
   return true;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
 // The real program in a virtual X display, played through the display's own input: a click on Play, then the space
 // bar. What it saves is read with the sqlite3 program while it runs.
 class DesktopWindowTest : public testing::Test {
@@ -51,7 +46,7 @@ class DesktopWindowTest : public testing::Test {
         .arguments = {"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp", "-noreset"},
         .errorFile = folder_ / "display.log"});
     const std::optional<std::string> number = server_->ReadLine(60);
-    ASSERT_TRUE(number && !number->empty()) << ReadFile(folder_ / "display.log");
+    ASSERT_TRUE(number && !number->empty()) << Engine::ReadFile(folder_ / "display.log").value_or("");
     display_ = ":" + *number;
   }
 
@@ -74,7 +69,7 @@ class DesktopWindowTest : public testing::Test {
   }
 
   std::string data() const { return folder_ / "data"; }
-  std::string log() const { return ReadFile(folder_ / "game.log"); }
+  std::string log() const { return Engine::ReadFile(folder_ / "game.log").value_or(""); }
 
   TempFolder folder_;
   std::optional<ChildProcess> server_, game_;
