@@ -9,6 +9,7 @@
 #include "app/tumbo.h"
 #include "engine/render/graphics.h"
 #include "engine/storage/files.h"
+#include "tests/support/temp_folder.h"
 #include "tools/preview/studio.h"
 
 using namespace Engine;
@@ -32,16 +33,6 @@ struct Request {
   Studio::Setup setup;
 };
 
-// Saves that no one wants.
-struct ScratchFolder {
-  ScratchFolder() {
-    if (!mkdtemp(path.data())) throw std::runtime_error("Cannot create " + path + '.');
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(path); }
-
-  std::string path = std::filesystem::temp_directory_path() / "tumbo-preview-XXXXXX";
-};
-
 Texture ContactSheet(const Pictures& pictures, int columns) {
   constexpr int kGap = 2;
   const int width = pictures[0]->width(), height = pictures[0]->height();
@@ -63,9 +54,9 @@ ScreenSize CellSize(const Request& request, const Subject& first, int columns) {
 
 void Preview(Request request) {
   RegisterAllClasses();
-  const ScratchFolder data;
+  const TempFolder data;  // for saves that no one wants
   HeadlessHost host({});
-  Application::Options options = TumboOptions(request.assets, data.path);
+  Application::Options options = TumboOptions(request.assets, data.path());
   options.firstScene.clear();
   Application application(host, options);
 
