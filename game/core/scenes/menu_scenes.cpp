@@ -2,10 +2,19 @@
 
 #include "game/core/data/game_data.h"
 #include "game/core/g.h"
+#include "game/core/track/track_window.h"
+
+using namespace Engine;
 
 void MenuScene::OnAwake() { GameData::instance().UpdateSound(); }
 
 // An advert pauses the application too, and its screen carries on from there by itself.
 void MenuScene::ProcApplicationResume() {
   if (!G::isOpenedAds) SceneBase::ProcApplicationResume();
+}
+
+void SceneTitle::OnStart() { StartRoutine(DoPreparePools()); }
+
+Routine SceneTitle::DoPreparePools() {
+  while (TrackWindow::PrepareNextPool()) co_yield NextFrame();
 }

@@ -9,4 +9,8 @@ class MenuScene : public SceneBase {
 };
 
 class SceneSplash : public MenuScene {};
-class SceneTitle : public MenuScene {};
+// While it waits for a tap, it makes the pools that a run draws from, one a frame, so that a run need not.
+class SceneTitle : public MenuScene {
+  void OnStart() override;
+  Engine::Routine DoPreparePools();
+};

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/core/log.h"
+#include "engine/scene/templates.h"
 #include "framework/foundation/pools/object_pool.h"
 #include "framework/foundation/scene/template_util.h"
 #include "game/core/objects/map_block.h"
@@ -30,6 +31,19 @@ constexpr PoolSize kKitPools[] = {
 };
 constexpr int kOtherPoolSize = 5;
 
+std::vector<std::pair<std::string, int>> PoolsOfEveryRun() {
+  std::vector<std::pair<std::string, int>> pools;
+  for (const auto& [name, copies] : kCommonPools)
+    pools.emplace_back(MapObjectInfo::GetCommonTemplateName(name), copies);
+  for (int worldId = 1; worldId <= 4; ++worldId) {
+    for (const auto& [code, copies] : kKitPools)
+      pools.emplace_back(MapObjectInfo::GetTemplateName(worldId, code), copies);
+  }
+  return pools;
+}
+
+bool CanStandOnTrack(const Ref<SceneObject>& original) { return original && original->GetComponent<MapObjectBase>(); }
+
 bool IsCube(const MapObjectInfo& info) { return info.type == MapObjectType::Road || info.type == MapObjectType::Block; }
 
 std::string UncoveredFaces(const Vector3& cube, const std::unordered_set<Vector3, TrackHash>& cubes) {
@@ -44,10 +58,21 @@ std::string UncoveredFaces(const Vector3& cube, const std::unordered_set<Vector3
 
 void TrackWindow::CreatePools(Transform& newParent) {
   parent = newParent;
-  for (const auto& [name, copies] : kCommonPools) PoolOf(MapObjectInfo::GetCommonTemplateName(name), copies);
-  for (int worldId = 1; worldId <= 4; ++worldId) {
-    for (const auto& [code, copies] : kKitPools) PoolOf(MapObjectInfo::GetTemplateName(worldId, code), copies);
+  for (const auto& [name, copies] : PoolsOfEveryRun()) PoolOf(name, copies);
+}
+
+bool TrackWindow::PrepareNextPool() {
+  static const std::vector<std::pair<std::string, int>> pools = PoolsOfEveryRun();
+  static size_t prepared = 0;
+  if (prepared == pools.size()) return false;
+  const auto& [name, copies] = pools[prepared++];
+  // What is missing is left to the run, which says so.
+  if (Templates::Exists(name)) {
+    if (const Ref<SceneObject> original = TemplateUtil::Load(name); CanStandOnTrack(original)) {
+      ObjectPool::CreatePool(original, copies);
+    }
   }
+  return true;
 }
 
 Ref<SceneObject> TrackWindow::PoolOf(const std::string& templateName, int copies) {
@@ -56,7 +81,7 @@ Ref<SceneObject> TrackWindow::PoolOf(const std::string& templateName, int copies
 
   const Ref<SceneObject> original = TemplateUtil::Load(templateName);
   if (!original) return nullptr;
-  if (!original->GetComponent<MapObjectBase>()) {
+  if (!CanStandOnTrack(original)) {
     Log::Error("{0} cannot stand on the track: give its root a MapObjectBase.", templateName);
     return nullptr;
   }
