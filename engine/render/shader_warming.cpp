@@ -1,5 +1,7 @@
 #include "engine/render/shader_warming.h"
 
+#include <vector>
+
 #include "engine/render/gl/device.h"
 
 namespace Engine {
@@ -7,19 +9,31 @@ namespace {
 
 struct Use {
   std::string_view shader;
-  bool textured;
+  int width = 0, height = 0;  // of its texture; none when 0
 };
 
-// Those that differ in more than their culling and lighting.
-constexpr Use kUses[] = {{Shader::kLit, false},     {Shader::kUi, true},        {Shader::kUi, false},
-                         {Shader::kBackdrop, true}, {Shader::kBackdrop, false}, {Shader::kSprite, true},
-                         {Shader::kSprite, false},  {Shader::kAdditive, true},  {Shader::kAdditive, false}};
+// The shaders that differ in more than their culling and lighting, each with textures whose sides are powers of two
+// and not, since a software renderer writes one program for each of those.
+std::vector<Use> Uses() {
+  constexpr std::string_view kUntextured[] = {Shader::kLit, Shader::kUi, Shader::kBackdrop, Shader::kSprite,
+                                              Shader::kAdditive};
+  constexpr std::string_view kTextured[] = {Shader::kUi, Shader::kBackdrop, Shader::kSprite, Shader::kAdditive};
+  std::vector<Use> uses;
+  for (const std::string_view shader : kUntextured) uses.push_back({shader});
+  for (const std::string_view shader : kTextured) {
+    for (const auto& [width, height] : {std::pair{2, 2}, {3, 3}, {2, 3}, {3, 2}})
+      uses.push_back({shader, width, height});
+  }
+  return uses;
+}
 
 }  // namespace
 
 void WarmShader(Device& device, int64_t step) {
-  if (step >= std::ssize(kUses)) return;
-  const Material material(kUses[step].shader, kUses[step].textured ? std::make_shared<Texture>(2, 2) : nullptr);
+  static const std::vector<Use> uses = Uses();
+  if (step >= std::ssize(uses)) return;
+  const Use& use = uses[step];
+  const Material material(use.shader, use.width > 0 ? std::make_shared<Texture>(use.width, use.height) : nullptr);
   Mesh point;
   point.AddQuad({}, {}, {}, {});
 
