@@ -1,24 +1,35 @@
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
 namespace Engine {
 
-// A library that is opened when it is first needed, and stays open. Linked, it and all that it brings with it would
-// slow every launch and weigh on every run. Any thread may open one.
+// Libraries that are opened when they are first needed, and stay open. Linked, they and all that they bring with them
+// would slow every launch and weigh on every run. Any thread may open them.
 class SharedLibrary {
  public:
-  explicit SharedLibrary(const char* file);
+  // A function is looked for in these in turn, and in the libraries that they brought with them.
+  explicit SharedLibrary(std::initializer_list<const char*> files);
 
-  // Searches the libraries that it brought with it too. False when the function or the whole library is missing.
+  // Leaves `function` null, and the whole set incomplete, when it is missing.
   template <class Function>
-  bool Find(const char* name, Function& function) const {
+  void Find(const char* name, Function& function) {
     function = reinterpret_cast<Function>(AddressOf(name));
-    return function != nullptr;
+    isWhole_ = isWhole_ && function != nullptr;
   }
+
+  // Whether every function looked for was found. If not, warns that `lost` (such as "There will be no sound") until
+  // the files are installed.
+  bool IsWhole(std::string_view lost) const;
 
  private:
   void* AddressOf(const char* name) const;
 
-  void* handle_;
+  std::vector<const char*> files_;
+  std::vector<void*> handles_;
+  bool isWhole_ = true;
 };
 
 }  // namespace Engine

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/core/log.h"
 #include "engine/host/shared_library.h"
 
 namespace Engine {
@@ -13,17 +12,12 @@ constexpr const char* kFormatLibrary = "libavformat.so." AV_STRINGIFY(LIBAVFORMA
 constexpr const char* kScaleLibrary = "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR);
 
 std::optional<FFmpeg> Open() {
-  const SharedLibrary format(kFormatLibrary), scale(kScaleLibrary);
+  SharedLibrary libraries({kFormatLibrary, kScaleLibrary});
   FFmpeg av;
-  bool isWhole = true;
-#define ENGINE_FIND(name) isWhole = isWhole && (format.Find(#name, av.name) || scale.Find(#name, av.name));
+#define ENGINE_FIND(name) libraries.Find(#name, av.name);
   ENGINE_FFMPEG_FUNCTIONS(ENGINE_FIND)
 #undef ENGINE_FIND
-
-  if (!isWhole) {
-    Log::Warning("No video will play until {0} and {1} are installed.", kFormatLibrary, kScaleLibrary);
-    return std::nullopt;
-  }
+  if (!libraries.IsWhole("No video will play")) return std::nullopt;
   av.av_log_set_level(AV_LOG_QUIET);
   return av;
 }
