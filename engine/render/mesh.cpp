@@ -22,13 +22,6 @@ void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
   AddPolygon(corners);
 }
 
-void Mesh::AddTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
-  const auto first = static_cast<uint32_t>(vertices_.size());
-  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  for (const uint32_t index : indices) indices_.push_back(first + index);
-  MarkChanged();
-}
-
 const Bounds& Mesh::bounds() const {
   if (bounds_) return *bounds_;
   const Vector3 first = vertices_.empty() ? Vector3(0) : vertices_[0].position;

@@ -27,9 +27,6 @@ class Mesh {
   void AddPolygon(std::span<const Vertex> corners);
   void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
 
-  // `indices` count from the first of `vertices`, three for each triangle.
-  void AddTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
-
   bool empty() const { return indices_.empty(); }
   std::span<const Vertex> vertices() const { return vertices_; }
   std::span<const uint32_t> indices() const { return indices_; }
