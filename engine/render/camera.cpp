@@ -45,15 +45,6 @@ Ref<Camera> Camera::main() {
   return nullptr;
 }
 
-Ref<Camera> Camera::FindForLayer(int layer) {
-  Camera* found = nullptr;
-  for (Camera* camera : Constructed()) {
-    if (!IsInUse(*camera) || camera->targetTexture || !camera->cullingMask.Contains(layer)) continue;
-    if (!found || camera->order >= found->order) found = camera;
-  }
-  return found;
-}
-
 std::span<Camera* const> Camera::all() {
   static std::vector<Camera*> sorted;
   sorted.clear();

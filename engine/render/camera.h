@@ -20,11 +20,9 @@ class Camera : public Behaviour {
 
   static void Describe(Fields<Camera>& fields);
 
-  // These three know the enabled cameras of active objects, even before those have woken.
+  // These two know the enabled cameras of active objects, even before those have woken.
   // The one whose object is named "Main Camera".
   static Ref<Camera> main();
-  // The last to draw that layer on the screen.
-  static Ref<Camera> FindForLayer(int layer);
   // By rising order; good until the next call.
   static std::span<Camera* const> all();
 

@@ -29,8 +29,8 @@ TEST_F(CameraTest, ConversionsAgreeWithThePicture) {
 }
 
 struct Seeker : Behaviour {
-  void Wake() override { main = Camera::main(), forUi = Camera::FindForLayer(1); }
-  Ref<Camera> main, forUi;
+  void Wake() override { main = Camera::main(); }
+  Ref<Camera> main;
 };
 
 TEST_F(CameraTest, IsFoundByThoseThatWakeBeforeIt) {
@@ -42,7 +42,6 @@ TEST_F(CameraTest, IsFoundByThoseThatWakeBeforeIt) {
   EXPECT_FALSE(Camera::main());
   rig.SetActive(true);
   EXPECT_EQ(seeker.main->transform().parent(), Ref(rig.transform()));
-  EXPECT_EQ(seeker.forUi->name(), "Top");
 }
 
 }  // namespace
