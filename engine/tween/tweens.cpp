@@ -46,11 +46,6 @@ Tween Tweens::Float(Owner owner, float from, float to, float duration, std::func
   }));
 }
 
-Tween Tweens::LocalMove(Transform& target, const Vector3& to, float duration) {
-  const auto get = [&target] { return target.localPosition(); };
-  return To(target, get, std::bind_front(&Transform::setLocalPosition, &target), to, duration);
-}
-
 Tween Tweens::LocalMoveX(Transform& target, float to, float duration) { return LocalMoveAxis(target, 0, to, duration); }
 Tween Tweens::LocalMoveY(Transform& target, float to, float duration) { return LocalMoveAxis(target, 1, to, duration); }
 Tween Tweens::LocalMoveZ(Transform& target, float to, float duration) { return LocalMoveAxis(target, 2, to, duration); }

@@ -27,7 +27,6 @@ class Tweens {
     });
   }
 
-  static Tween LocalMove(Transform& target, const Vector3& to, float duration);
   static Tween LocalMoveX(Transform& target, float to, float duration);
   static Tween LocalMoveY(Transform& target, float to, float duration);
   static Tween LocalMoveZ(Transform& target, float to, float duration);
