@@ -70,13 +70,13 @@ void Timeline::SeekAsPart(float time) {
 
 // True when `time` is at or past the end.
 bool Timeline::Seek(double time) {
-  if (time + kTimeSlack < delay) {
+  if (time + kTimeSlack < 0) {
     if (std::exchange(hasBegun_, false)) Show(loop_ = 0, 0);
     return false;
   }
   hasBegun_ = true;
   const bool isOver = loops != Tween::kForever && time + kTimeSlack >= totalTime();
-  const double played = isOver || duration_ == 0 ? std::max(loops, 1) : std::max(0.0, time - delay) / duration_;
+  const double played = isOver || duration_ == 0 ? std::max(loops, 1) : std::max(0.0, time) / duration_;
   const int64_t loop = static_cast<int64_t>(played) - (isOver || duration_ == 0);
   if (loop > loop_ && !parts_.empty()) {
     Show(loop_, 1);

@@ -21,7 +21,6 @@ class Timeline : public Object {
   bool isLive() const { return isAlive() && owner_.isAlive(); }
 
   Ease ease = Ease::Default;
-  float delay = 0;
   int loops = 1;
   Tween::LoopMode loopMode = Tween::LoopMode::Restart;
   bool ignoresTimeScale = false;
@@ -36,7 +35,7 @@ class Timeline : public Object {
 
   Timeline(Owner owner, float duration, std::function<void(float)> show);
 
-  float totalTime() const { return delay + duration_ * static_cast<float>(loops); }
+  float totalTime() const { return duration_ * static_cast<float>(loops); }
 
   void Advance();
   void SeekAsPart(float time);

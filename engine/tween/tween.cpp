@@ -16,11 +16,6 @@ Tween Tween::SetEase(Ease ease) const {
   return *this;
 }
 
-Tween Tween::SetDelay(float seconds) const {
-  if (timeline_) timeline_->delay = std::max(0.0f, seconds);
-  return *this;
-}
-
 Tween Tween::SetLoops(int count, LoopMode mode) const {
   if (!timeline_) return *this;
   timeline_->loops = count < 0 ? kForever : std::max(count, 1);

@@ -25,7 +25,6 @@ class Tween {
   bool isPlaying() const;
 
   Tween SetEase(Ease ease) const;
-  Tween SetDelay(float seconds) const;
   Tween SetLoops(int count, LoopMode mode = LoopMode::Restart) const;
   Tween IgnoreTimeScale(bool ignore = true) const;
   Tween OnComplete(std::function<void()> callback) const;
