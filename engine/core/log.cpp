@@ -1,6 +1,5 @@
 #include "engine/core/log.h"
 
-#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -20,7 +19,6 @@ struct Subscription {
 using Subscriptions = std::vector<Subscription>;
 
 const std::thread::id mainThread = std::this_thread::get_id();
-std::atomic<bool> printsPlainMessages = false;
 thread_local bool insideListener = false;
 
 // Replaced, never changed, so that listeners run outside the lock. Never destroyed: threads may log during exit.
@@ -40,7 +38,7 @@ void Subscribe(Subscription subscription) {
 }
 
 void Print(const LogMessage& message) {
-  if (message.type == LogType::Log && !printsPlainMessages) return;
+  if (message.type == LogType::Log) return;
   std::string line = Format("{0}: {1}\n", message.type, message.condition);
   if (!message.stackTrace.empty()) line += message.stackTrace + '\n';
   std::fwrite(line.data(), 1, line.size(), stderr);
@@ -67,6 +65,5 @@ void Log::Write(LogType type, std::string condition, std::string stackTrace) {
 
 void Log::ListenOnMainThread(Listener listener) { Subscribe({std::move(listener), true}); }
 void Log::ListenOnAnyThread(Listener listener) { Subscribe({std::move(listener), false}); }
-void Log::SetVerbose(bool verbose) { printsPlainMessages = verbose; }
 
 }  // namespace Engine

@@ -18,7 +18,8 @@ struct LogMessage {
   bool isError() const { return type == LogType::Error || type == LogType::Exception; }
 };
 
-// The log stream: standard error, and whoever listens. Any thread may write; texts are composite formats.
+// The log stream: standard error, and whoever listens. Plain messages reach only the listeners. Any thread may write;
+// texts are composite formats.
 class Log {
  public:
   using Listener = std::function<void(const LogMessage&)>;
@@ -42,9 +43,6 @@ class Log {
   // logs is printed, and reaches no listener.
   static void ListenOnMainThread(Listener listener);
   static void ListenOnAnyThread(Listener listener);
-
-  // Plain messages are printed only when this is on; listeners always get them.
-  static void SetVerbose(bool verbose);
 
  private:
   template <class... Args>
