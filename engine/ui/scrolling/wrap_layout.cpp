@@ -10,14 +10,6 @@ void WrapLayout::Describe(Fields<WrapLayout>& fields) {
   fields.Add("minIndex", &WrapLayout::minIndex).Add("maxIndex", &WrapLayout::maxIndex);
 }
 
-void WrapLayout::SortAlphabetically() {
-  if (!FindScrollView()) return;
-  children_ = transform().children();
-  std::ranges::stable_sort(children_, {},
-                           [](const Ref<Transform>& child) -> const std::string& { return child->name(); });
-  LineUp();
-}
-
 void WrapLayout::SortBasedOnScrollMovement() {
   if (!FindScrollView()) return;
   children_ = transform().children();

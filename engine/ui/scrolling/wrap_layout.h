@@ -10,8 +10,7 @@ class WrapLayout : public Behaviour {
  public:
   static void Describe(Fields<WrapLayout>& fields);
 
-  // Each takes the children in that order and puts them on the first rows.
-  void SortAlphabetically();
+  // Takes the children in the order they stand in and puts them on the first rows.
   void SortBasedOnScrollMovement();
 
   // Runs whenever the scroll view has moved.
