@@ -31,7 +31,6 @@ class RunningRoutine {
 
   bool IsDueIn(Routines::Phase phase) {
     if (wait_.kind == Wait::Kind::EndOfFrame) return phase == Routines::Phase::EndOfFrame;
-    if (wait_.kind == Wait::Kind::FixedUpdate) return phase == Routines::Phase::FixedUpdate;
     if (phase != Routines::Phase::Update || yieldedInFrame_ == Time::frameCount()) return false;
     return wait_.custom ? !wait_.custom->keepWaiting() : Now() >= dueAt_;
   }

@@ -85,7 +85,7 @@ class RoutineHandle {
 // Runs routines, in the order they were started. Main thread only.
 class Routines {
  public:
-  enum class Phase { FixedUpdate, Update, EndOfFrame };
+  enum class Phase { Update, EndOfFrame };
 
   // Runs the routine up to its first wait before returning. It is dropped with its owner.
   static RoutineHandle Start(Owner owner, Routine routine);

@@ -18,7 +18,7 @@ class CustomWait {
 // Holds no progress of its own, so any number of routines can yield the same one.
 class Wait {
  public:
-  enum class Kind { NextFrame, EndOfFrame, FixedUpdate, Seconds, SecondsRealtime, Custom };
+  enum class Kind { NextFrame, EndOfFrame, Seconds, SecondsRealtime, Custom };
 
   constexpr explicit Wait(Kind kind, float seconds = 0) : kind(kind), seconds(seconds) {}
   explicit Wait(CustomWait& custom) : kind(Kind::Custom), custom(&custom) {}
@@ -35,10 +35,6 @@ struct NextFrame : Wait {
 // After drawing. Yielded during that phase, it waits for the end of the next frame.
 struct WaitForEndOfFrame : Wait {
   constexpr WaitForEndOfFrame() : Wait(Kind::EndOfFrame) {}
-};
-
-struct WaitForFixedUpdate : Wait {
-  constexpr WaitForFixedUpdate() : Wait(Kind::FixedUpdate) {}
 };
 
 // Game time, and at least until the next frame.

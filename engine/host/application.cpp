@@ -106,7 +106,6 @@ void Application::Simulate() {
   while (Time::TakeFixedStep()) {
     Behaviour::RunPhase(Behaviour::Phase::FixedUpdate);
     Body2D::StepAll();
-    Routines::Resume(Routines::Phase::FixedUpdate);
   }
   Behaviour::RunPhase(Behaviour::Phase::Update);
   Routines::Resume(Routines::Phase::Update);
