@@ -102,19 +102,9 @@ std::vector<LeaderboardScore> LocalGameServices::Ranking(const std::string& lead
   return ranking;
 }
 
-void LocalGameServices::ShowLeaderboardScreen() {
-  screen_ = Screen::Leaderboard;
-  screenObject_ = RecordsScreen::ShowScores(player.userName, records());
-}
+void LocalGameServices::ShowLeaderboardScreen() { RecordsScreen::ShowScores(player.userName, records()); }
 
-void LocalGameServices::ShowAchievementsScreen() {
-  screen_ = Screen::Achievements;
-  screenObject_ = RecordsScreen::ShowAchievements(player.userName, records());
-}
-
-LocalGameServices::Screen LocalGameServices::openScreen() const {
-  return screenObject_ && screenObject_->isOpen() ? screen_ : Screen::None;
-}
+void LocalGameServices::ShowAchievementsScreen() { RecordsScreen::ShowAchievements(player.userName, records()); }
 
 PlayerRecords& LocalGameServices::records() {
   if (!records_) records_.emplace(Files::Join(Files::dataFolder(), kFileName));

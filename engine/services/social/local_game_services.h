@@ -7,12 +7,9 @@
 
 namespace Engine {
 
-class RecordsScreen;
-
 // The game services of a platform that has none: one local player, whose records lie in the data folder.
 class LocalGameServices : public GameServices {
  public:
-  enum class Screen { None, Leaderboard, Achievements };
   enum class Reports { Succeed, Fail, Throw };
 
   // Someone else on every leaderboard.
@@ -43,8 +40,6 @@ class LocalGameServices : public GameServices {
   void ShowLeaderboardScreen() override;
   void ShowAchievementsScreen() override;
 
-  Screen openScreen() const;
-
   // How it behaves.
   LateAnswers answers;
   UserProfile player{.id = "local-player", .userName = "Player"};
@@ -70,8 +65,6 @@ class LocalGameServices : public GameServices {
   bool isActive_ = false;
   bool isAuthenticated_ = false;
   std::optional<PlayerRecords> records_;
-  Screen screen_ = Screen::None;
-  Ref<RecordsScreen> screenObject_;
 };
 
 }  // namespace Engine

@@ -36,9 +36,6 @@ class RecordsScreen : public Behaviour {
   static Ref<RecordsScreen> ShowScores(const std::string& playerName, const PlayerRecords& records);
   static Ref<RecordsScreen> ShowAchievements(const std::string& playerName, const PlayerRecords& records);
 
-  // False from the moment it begins to fade.
-  bool isOpen() const { return open_.get() == this; }
-
   // For the frame loop, ahead of everything else that reads the input.
   static void TakeInput();
 

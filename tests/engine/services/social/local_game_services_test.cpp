@@ -11,7 +11,6 @@
 namespace Engine {
 namespace {
 
-using Screen = LocalGameServices::Screen;
 using testing::ElementsAre;
 
 std::vector<int64_t> ValuesOn(const PlayerRecords& records, const std::string& leaderboardId) {
@@ -63,12 +62,10 @@ TEST_F(RecordsScreenTest, ShowsTheScoresUntilATapThatTheGameNeverSees) {
   services.ShowLeaderboardScreen();
   TouchUp({10, 10});
   StepSeconds(0.5);
-  EXPECT_EQ(services.openScreen(), Screen::Leaderboard);
   EXPECT_THAT(VisibleTexts(), ElementsAre("Leaderboard", "Player", "1", "1,234m", "2023-11-15", "2", "48m",
                                           "2023-11-14", "Tap to close"));
 
   Tap({300, 600});
-  EXPECT_EQ(services.openScreen(), Screen::None);
   EXPECT_EQ(game->count, 1);
   Tap({300, 600});
   EXPECT_EQ(game->count, 3);
