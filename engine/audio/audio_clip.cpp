@@ -52,9 +52,6 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
   return std::make_shared<AudioClip>(file, *length);
 }
 
-void AudioClip::LoadAudioData() {
-  isPreloaded_ = true;
-  Application::host().audio().Preload(*this);
-}
+void AudioClip::LoadAudioData() { Application::host().audio().Preload(*this); }
 
 }  // namespace Engine

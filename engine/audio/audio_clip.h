@@ -17,12 +17,10 @@ class AudioClip {
 
   // Has the output read the samples ahead of the first play.
   void LoadAudioData();
-  bool isPreloaded() const { return isPreloaded_; }
 
  private:
   std::string file_;
   double length_;
-  bool isPreloaded_ = false;
 };
 
 }  // namespace Engine
