@@ -47,11 +47,6 @@ void Label::setText(std::string_view text) {
   MarkTextChanged();
 }
 
-void Label::setFont(std::shared_ptr<Font> font) {
-  font_ = std::move(font);
-  MarkTextChanged();
-}
-
 void Label::setFontSize(float size) {
   if (std::exchange(fontSize_, size) != size) MarkTextChanged();
 }

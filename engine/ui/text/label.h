@@ -28,7 +28,6 @@ class Label : public Widget {
   void setText(std::string_view text);
 
   const std::shared_ptr<Font>& font() const { return font_; }
-  void setFont(std::shared_ptr<Font> font);
   float fontSize() const { return fontSize_; }
   void setFontSize(float size);
 
