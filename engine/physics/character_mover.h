@@ -35,7 +35,6 @@ class CharacterMover : public Collider {
 
   // From tip to tip.
   float height() const { return height_; }
-  void setHeight(float height) { Reshape(height_, height); }
 
   Shape shape() const override;
 
