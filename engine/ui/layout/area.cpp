@@ -35,12 +35,6 @@ void Area::setSize(Vector2 size) {
   LayOutBeneath();
 }
 
-void Area::setPivot(Pivot pivot) {
-  pivot_ = pivot;
-  LayOutIn(above_);
-  LayOutBeneath();
-}
-
 Rect Area::localRect() const { return RectAround(pivot_, size_); }
 
 std::array<Vector3, 4> Area::worldCorners() const {

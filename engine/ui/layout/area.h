@@ -28,7 +28,6 @@ class Area : public Behaviour, public ParentListener, public AnimatedFieldListen
 
   // The point of the rectangle that lies at the object's position.
   Pivot pivot() const { return pivot_; }
-  void setPivot(Pivot pivot);
 
   // In the object's own space.
   virtual Rect localRect() const;
