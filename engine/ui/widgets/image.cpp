@@ -54,11 +54,6 @@ Image::Type Image::type() const {
   return sprite && sprite->border != Margins() ? Type::Sliced : Type::Simple;
 }
 
-void Image::setType(Type type) {
-  type_ = type;
-  MarkAsChanged();
-}
-
 void Image::setFillAmount(float amount) {
   if (std::exchange(fillAmount_, Clamp01(amount)) != Clamp01(amount)) MarkAsChanged();
 }

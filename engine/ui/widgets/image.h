@@ -30,7 +30,6 @@ class Image : public Widget {
   void MakePixelPerfect();
 
   Type type() const;
-  void setType(Type type);
 
   float fillAmount() const { return fillAmount_; }
   void setFillAmount(float amount);
