@@ -27,11 +27,6 @@ void AudioSource::Stop() {
 
 bool AudioSource::isPlaying() const { return Mixer::Find(voice_) != nullptr; }
 
-void AudioSource::setVolume(float volume) {
-  volume_ = volume;
-  if (Playback* playback = Mixer::Find(voice_)) playback->volume = volume;
-}
-
 void AudioSource::OnEnable() {
   if (playOnAwake) Play();
 }

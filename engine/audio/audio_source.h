@@ -17,7 +17,6 @@ class AudioSource : public Behaviour {
   bool isPlaying() const;
 
   float volume() const { return volume_; }
-  void setVolume(float volume);
 
   std::shared_ptr<AudioClip> clip;
   bool playOnAwake = true;  // and whenever it is enabled again
