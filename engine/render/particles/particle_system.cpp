@@ -10,7 +10,6 @@ namespace Engine {
 namespace {
 
 constexpr float kShortestDuration = 0.01f;
-constexpr float kLongestWarming = 30;
 
 Roster<ParticleSystem> playing;
 
@@ -34,8 +33,6 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
       .Add("playOnAwake", &ParticleSystem::playOnAwake)
       .Add("duration", &ParticleSystem::duration)
       .Add("startDelay", &ParticleSystem::startDelay)
-      .Add("looping", &ParticleSystem::looping)
-      .Add("prewarm", &ParticleSystem::prewarm)
       .Add("ignoreTimeScale", &ParticleSystem::ignoreTimeScale)
       .Add("simulationSpace", &ParticleSystem::simulationSpace)
       .Add("maxParticles", &ParticleSystem::maxParticles)
@@ -58,7 +55,6 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
       .Add("facing", &ParticleSystem::facing)
       .Add("stretch", &ParticleSystem::stretch)
       .Add("onFinished", &ParticleSystem::onFinished)
-      .Add("stopAction", &ParticleSystem::stopAction)
       .Method("Play", &ParticleSystem::Play)
       .Method("Stop", &ParticleSystem::Stop);
 }
@@ -106,16 +102,10 @@ void ParticleSystem::Restart() {
   time_ = -startDelay;
   owed_ = 0;
   isEmitting_ = true;
-  needsWarming_ = prewarm;
   if (isActiveAndEnabled()) playing.Join(*this, seat_);
 }
 
 void ParticleSystem::Advance() {
-  if (std::exchange(needsWarming_, false)) {
-    for (float left = std::min(startLifetime.most, kLongestWarming); left > 0; left -= Time::kLongestFrame) {
-      Step(Time::kLongestFrame);
-    }
-  }
   Step(ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime());
   if (isEmitting_ || !particles_.empty()) return;
 
@@ -149,22 +139,16 @@ void ParticleSystem::Move(float seconds) {
 void ParticleSystem::EmitDue(float seconds) {
   const float period = std::max(duration, kShortestDuration);
   const float from = time_, to = time_ + seconds;
-  const auto emitBursts = [&](float begin, float end) {
-    for (const Burst& burst : bursts) {
-      if (const float due = std::min(burst.time, period * 0.999f); due >= begin && due < end) Emit(burst.count);
-    }
-  };
-  emitBursts(from, to);
-  owed_ += rateOverTime * std::max(0.f, (looping ? to : std::min(to, period)) - std::max(from, 0.f));
+  for (const Burst& burst : bursts) {
+    if (const float due = std::min(burst.time, period * 0.999f); due >= from && due < to) Emit(burst.count);
+  }
+  owed_ += rateOverTime * std::max(0.f, std::min(to, period) - std::max(from, 0.f));
   const int whole = FloorToInt(owed_);
   owed_ -= static_cast<float>(whole);
   Emit(whole);
 
   time_ = to;
-  if (to < period) return;
-  isEmitting_ = looping;
-  time_ = Repeat(to, period);
-  if (looping) emitBursts(0, time_);
+  isEmitting_ = to < period;
 }
 
 void ParticleSystem::Emit(int count) {
@@ -190,9 +174,6 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Finish() {
   playing.Leave(seat_);
   onFinished.Fire();
-  if (!isAlive() || isPlaying()) return;
-  if (stopAction == StopAction::Deactivate) sceneObject().SetActive(false);
-  if (stopAction == StopAction::Destroy) sceneObject().Destroy();
 }
 
 }  // namespace Engine

@@ -26,7 +26,6 @@ class ParticleSystem : public Renderer {
  public:
   enum class Space { World, Local };
   enum class Facing { Camera, Flat, Velocity, Tumbling };
-  enum class StopAction { None, Deactivate, Destroy };
 
   // In data, [time, count].
   struct Burst {
@@ -57,8 +56,6 @@ class ParticleSystem : public Renderer {
   bool playOnAwake = true;  // each time it is enabled
   float duration = 1;       // seconds of emitting
   float startDelay = 0;
-  bool looping = false;
-  bool prewarm = false;  // starts as if it had been looping for a while
   bool ignoreTimeScale = false;
   Space simulationSpace = Space::World;
   int maxParticles = 200;
@@ -80,8 +77,7 @@ class ParticleSystem : public Renderer {
   Facing facing = Facing::Camera;
   float stretch = 1;  // length against width
 
-  CallbackList onFinished;  // when it stops playing by itself, before the stop action
-  StopAction stopAction = StopAction::None;
+  CallbackList onFinished;  // when it stops playing by itself
 
  private:
   void OnEnable() override;
@@ -104,7 +100,6 @@ class ParticleSystem : public Renderer {
   float time_ = 0;  // within the duration; negative during the delay
   float owed_ = 0;  // the part of a particle that the rate has yet to emit
   bool isEmitting_ = false;
-  bool needsWarming_ = false;
   RosterSeat seat_;
   Mesh squares_;
 };
