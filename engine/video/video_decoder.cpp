@@ -4,9 +4,9 @@
 
 namespace Engine {
 
-VideoDecoder::VideoDecoder(std::string path, bool loops)
-    : thread_([this, path = std::move(path), loops](std::stop_token stop) {
-        Run(stop, path, loops);
+VideoDecoder::VideoDecoder(std::string path)
+    : thread_([this, path = std::move(path)](std::stop_token stop) {
+        Run(stop, path);
         const std::lock_guard lock(mutex_);
         isFinished_ = true;
       }) {}
@@ -28,12 +28,12 @@ bool VideoDecoder::hasEnded() {
   return isFinished_ && readyCount_ == 0;
 }
 
-void VideoDecoder::Run(std::stop_token stop, const std::string& path, bool loops) {
+void VideoDecoder::Run(std::stop_token stop, const std::string& path) {
   const FFmpeg* av = FFmpeg::Load();
   if (!av) return;
   VideoFile file(*av, path);
   while (VideoPicture* picture = AwaitFreePicture(stop)) {
-    if (!file.Read(*picture) && !(loops && file.Rewind() && file.Read(*picture))) return;
+    if (!file.Read(*picture) && !(file.Rewind() && file.Read(*picture))) return;
     const std::lock_guard lock(mutex_);
     ++readyCount_;
   }

@@ -13,7 +13,8 @@ namespace Engine {
 // Decodes a file a few pictures ahead on a thread of its own, so that no frame pays for it. Call it on the main thread.
 class VideoDecoder {
  public:
-  VideoDecoder(std::string path, bool loops);
+  // Starts over at the end of the file.
+  explicit VideoDecoder(std::string path);
 
   // The oldest decoded picture, which stays as it is until Pop. Null when none is ready.
   const VideoPicture* front();
@@ -23,7 +24,7 @@ class VideoDecoder {
   bool hasEnded();
 
  private:
-  void Run(std::stop_token stop, const std::string& path, bool loops);
+  void Run(std::stop_token stop, const std::string& path);
   VideoPicture* AwaitFreePicture(std::stop_token stop);
 
   std::mutex mutex_;

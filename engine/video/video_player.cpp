@@ -14,8 +14,6 @@ std::string PathOf(const std::string& url) {
 
 }  // namespace
 
-void VideoPlayer::Describe(Fields<VideoPlayer>& fields) { fields.Add("isLooping", &VideoPlayer::isLooping); }
-
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
@@ -28,7 +26,7 @@ void VideoPlayer::setUrl(std::string url) {
 
 void VideoPlayer::Play() {
   if (!decoder_) {
-    decoder_ = std::make_unique<VideoDecoder>(PathOf(url_), isLooping);
+    decoder_ = std::make_unique<VideoDecoder>(PathOf(url_));
     time_ = 0;
     picturesShown_ = 0;
   }

@@ -11,12 +11,10 @@ class Texture;
 class VideoDecoder;
 struct VideoPicture;
 
-// Plays the pictures of a local MP4 file into a texture, in unscaled time. A TextureImage on the same object shows
-// them. A file that is no video plays nothing. Disabling the player stops it.
+// Plays the pictures of a local MP4 file into a texture, in unscaled time, over and over. A TextureImage on the same
+// object shows them. A file that is no video plays nothing. Disabling the player stops it.
 class VideoPlayer : public Behaviour {
  public:
-  static void Describe(Fields<VideoPlayer>& fields);
-
   VideoPlayer();
   ~VideoPlayer() override;
 
@@ -29,15 +27,13 @@ class VideoPlayer : public Behaviour {
   void Pause();
   void Stop();
 
-  // From Play until a pause, the end of a clip that does not loop, or the discovery that the file is no video.
+  // From Play until a pause, or the discovery that the file is no video.
   bool isPlaying() const { return isPlaying_; }
 
   // Null until the first picture.
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   // Pictures shown since the start, through all loops.
   int64_t picturesShown() const { return picturesShown_; }
-
-  bool isLooping = true;  // as it stands when the clip starts
 
  private:
   void Update() override;

@@ -49,14 +49,6 @@ TEST_F(VideoPlayerTest, ShowsEveryPictureUprightAndInTimeThenLoops) {
   EXPECT_TRUE(Await([&] { return player->picturesShown() == 26; }));
 }
 
-TEST_F(VideoPlayerTest, AClipThatDoesNotLoopEndsOnItsLastPicture) {
-  player->isLooping = false;
-  Play("clip.mp4", MakeVideoClip());
-  ASSERT_TRUE(Await([&] { return !player->isPlaying(); }));
-  EXPECT_EQ(player->picturesShown(), 10);
-  EXPECT_NE(player->texture(), nullptr);
-}
-
 TEST_F(VideoPlayerTest, AFileThatIsNoVideoPlaysNothing) {
   const std::string clip = MakeVideoClip();
   data.Write("other.mp4", clip);
