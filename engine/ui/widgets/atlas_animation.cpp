@@ -8,7 +8,7 @@ namespace Engine {
 
 void AtlasAnimation::Describe(Fields<AtlasAnimation>& fields) {
   fields.Add("prefix", &AtlasAnimation::prefix).Add("framesPerSecond", &AtlasAnimation::framesPerSecond);
-  fields.Add("loop", &AtlasAnimation::loop).Add("snap", &AtlasAnimation::snap);
+  fields.Add("loop", &AtlasAnimation::loop);
   fields.Method("Play", &AtlasAnimation::Play).Method("Pause", &AtlasAnimation::Pause);
 }
 
@@ -48,7 +48,7 @@ void AtlasAnimation::Advance(float seconds) {
 void AtlasAnimation::ShowFrame() {
   if (!image_ || spriteNames_.empty()) return;
   image_->setSpriteName(spriteNames_[index_]);
-  if (snap) image_->MakePixelPerfect();
+  image_->MakePixelPerfect();
 }
 
 }  // namespace Engine

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-// Shows in turn, by real time, the sprites whose names share a prefix, on the image of its object.
+// Shows in turn, by real time, the sprites whose names share a prefix, on the image of its object, which takes each
+// sprite's size.
 class AtlasAnimation : public Behaviour {
  public:
   static void Describe(Fields<AtlasAnimation>& fields);
@@ -17,7 +18,6 @@ class AtlasAnimation : public Behaviour {
   std::string prefix;
   int framesPerSecond = 30;
   bool loop = true;
-  bool snap = true;  // the image takes each sprite's size
 
  protected:
   void Start() override;
