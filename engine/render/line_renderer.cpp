@@ -3,17 +3,11 @@
 namespace Engine {
 
 void LineRenderer::Describe(Fields<LineRenderer>& fields) {
-  fields.Inherit<Renderer>()
-      .Inherit<RibbonStyle>()
-      .Add("positions", &LineRenderer::positions)
-      .Add("useWorldSpace", &LineRenderer::useWorldSpace);
+  fields.Inherit<Renderer>().Inherit<RibbonStyle>().Add("positions", &LineRenderer::positions);
 }
 
 void LineRenderer::Draw(DrawList& list) {
-  worldPoints_.clear();
-  for (const Vector3& point : positions)
-    worldPoints_.push_back(useWorldSpace ? point : transform().TransformPoint(point));
-  BuildRibbon(ribbon_, worldPoints_, *this, list.forward());
+  BuildRibbon(ribbon_, positions, *this, list.forward());
   list.Add(ItemFor(ribbon_, Matrix4(1)));
 }
 

@@ -5,18 +5,16 @@
 
 namespace Engine {
 
-// Shows a line through points.
+// Shows a line through points in world space.
 class LineRenderer : public Renderer, public RibbonStyle {
  public:
   static void Describe(Fields<LineRenderer>& fields);
 
   std::vector<Vector3> positions;
-  bool useWorldSpace = true;
 
  private:
   void Draw(DrawList& list) override;
 
-  std::vector<Vector3> worldPoints_;
   Mesh ribbon_;
 };
 
