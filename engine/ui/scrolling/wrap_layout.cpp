@@ -6,7 +6,7 @@
 namespace Engine {
 
 void WrapLayout::Describe(Fields<WrapLayout>& fields) {
-  fields.Add("itemSize", &WrapLayout::itemSize).Add("cullContent", &WrapLayout::cullContent);
+  fields.Add("itemSize", &WrapLayout::itemSize);
   fields.Add("minIndex", &WrapLayout::minIndex).Add("maxIndex", &WrapLayout::maxIndex);
 }
 
@@ -35,7 +35,7 @@ void WrapLayout::WrapContent() {
     while (wraps && middle - row > ring * 0.5f && HasRow(row + ring)) row += ring;
     while (wraps && row - middle > ring * 0.5f && HasRow(row - ring)) row -= ring;
     if (row != was) PutOnRow(i, row);
-    if (cullContent && child) child->sceneObject().SetActive(std::abs(row - middle) < view / 2 + 1);
+    if (child) child->sceneObject().SetActive(std::abs(row - middle) < view / 2 + 1);
   }
 }
 

@@ -5,7 +5,8 @@
 namespace Engine {
 
 // Lines its object's children up inside a scroll view, and moves each that falls far behind to the other end, so that
-// a few objects serve any number of rows. Rows count 0, 1, 2... to the right, or 0, -1, -2... downwards.
+// a few objects serve any number of rows. Children that are out of view are deactivated. Rows count 0, 1, 2... to the
+// right, or 0, -1, -2... downwards.
 class WrapLayout : public Behaviour {
  public:
   static void Describe(Fields<WrapLayout>& fields);
@@ -21,7 +22,6 @@ class WrapLayout : public Behaviour {
 
   int itemSize = 100;
   int minIndex = 0, maxIndex = 0;  // the rows there are; endless when equal
-  bool cullContent = true;         // deactivates children that are out of view
 
   // A child has been put on a row: the child, its place in the order, the row.
   Signal<SceneObject&, int, int> onInitializeItem;
