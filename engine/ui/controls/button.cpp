@@ -14,7 +14,7 @@ constexpr Color kDimmed{0.62f, 0.62f, 0.66f, 1};
 
 void Button::Describe(Fields<Button>& fields) {
   fields.Inherit<Control>().Add("onClick", &Button::onClick).Add("target", &Button::target_);
-  fields.Add("pressedSprite", &Button::pressedSprite_).Add("disabledSprite", &Button::disabledSprite_);
+  fields.Add("disabledSprite", &Button::disabledSprite_);
   fields.Add("pressedTint", &Button::pressedTint_).Add("disabledTint", &Button::disabledTint_);
   fields.Add("pressScale", &Button::pressScale_).Add("pressOffset", &Button::pressOffset_);
 }
@@ -65,12 +65,11 @@ void Button::ChangeState(State state) {
   if (state != state_) SetState(state, !isActiveAndEnabled());
 }
 
-// A button without sprites for its states leaves the image to whoever else changes it.
+// A button without a disabled sprite leaves the image to whoever else changes it.
 void Button::ShowSprite() {
   const Ref<Image> image = colorTarget().GetComponent<Image>();
-  if (!image || (pressedSprite_.text.empty() && disabledSprite_.text.empty())) return;
-  const std::string& special = state_ == State::Pressed ? pressedSprite_.text : disabledSprite_.text;
-  image->setSpriteName(state_ >= State::Pressed && !special.empty() ? special : normalSprite_);
+  if (!image || disabledSprite_.text.empty()) return;
+  image->setSpriteName(state_ == State::Disabled ? disabledSprite_.text : normalSprite_);
 }
 
 void Button::ShowState(Area& look, bool springs) {

@@ -49,7 +49,7 @@ class Button : public Control, public PointerListener {
   Routine SpringBack();
 
   Ref<SceneObject> target_;
-  SpriteName pressedSprite_, disabledSprite_;
+  SpriteName disabledSprite_;
   Color pressedTint_{0.92f, 0.92f, 0.92f, 1};
   std::optional<Color> disabledTint_;  // grey, unless there is a disabled sprite
   float pressScale_ = 0.93f;
