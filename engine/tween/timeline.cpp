@@ -48,8 +48,7 @@ void Timeline::Clear() { std::exchange(running, {}).clear(); }
 void Timeline::Adopt(float time, Timeline& part) {
   const auto held = std::ranges::find(running, &part, &std::unique_ptr<Timeline>::get);
   if (held == running.end() || &part == this) return;
-  part.loops = std::max(part.loops, 1);
-  duration_ = std::max(duration_, time + part.totalTime());
+  duration_ = std::max(duration_, time + part.duration_);
   parts_.insert(std::ranges::upper_bound(parts_, time, {}, &Part::start), {time, std::move(*held)});
 }
 
@@ -63,7 +62,7 @@ void Timeline::Advance() {
 
 // A part that is over lets go of its value, for the parts that follow it.
 void Timeline::SeekAsPart(float time) {
-  if (!isLive() || (isOver_ && time + kTimeSlack >= totalTime())) return;
+  if (!isLive() || (isOver_ && time + kTimeSlack >= duration_)) return;
   isOver_ = Seek(time);
   if (isOver_ && isLive() && onComplete) onComplete();
 }
@@ -71,24 +70,17 @@ void Timeline::SeekAsPart(float time) {
 // True when `time` is at or past the end.
 bool Timeline::Seek(double time) {
   if (time + kTimeSlack < 0) {
-    if (std::exchange(hasBegun_, false)) Show(loop_ = 0, 0);
+    if (std::exchange(hasBegun_, false)) Show(0);
     return false;
   }
   hasBegun_ = true;
-  const bool isOver = loops != Tween::kForever && time + kTimeSlack >= totalTime();
-  const double played = isOver || duration_ == 0 ? std::max(loops, 1) : std::max(0.0, time) / duration_;
-  const int64_t loop = static_cast<int64_t>(played) - (isOver || duration_ == 0);
-  if (loop > loop_ && !parts_.empty()) {
-    Show(loop_, 1);
-    if (loopMode == Tween::LoopMode::Restart) ShowParts(-1);
-  }
-  Show(loop_ = loop, static_cast<float>(played - static_cast<double>(loop)));
+  const bool isOver = time + kTimeSlack >= duration_;
+  Show(isOver ? 1 : static_cast<float>(std::max(0.0, time) / duration_));
   return isOver;
 }
 
-void Timeline::Show(int64_t loop, float progress) {
-  const bool isReturning = loopMode == Tween::LoopMode::BackAndForth && loop % 2 == 1;
-  const float eased = Eased(ease, isReturning ? 1 - progress : progress);
+void Timeline::Show(float progress) {
+  const float eased = Eased(ease, progress);
   if (show_ && isLive()) show_(eased);
   ShowParts(eased * duration_);
 }

@@ -17,12 +17,9 @@ class Timeline : public Object {
   static void Clear();
 
   void Adopt(float time, Timeline& part);
-  float duration() const { return duration_; }
   bool isLive() const { return isAlive() && owner_.isAlive(); }
 
   Ease ease = Ease::Default;
-  int loops = 1;
-  Tween::LoopMode loopMode = Tween::LoopMode::Restart;
   bool ignoresTimeScale = false;
   bool isPaused = false;
   std::function<void()> onComplete;
@@ -35,22 +32,19 @@ class Timeline : public Object {
 
   Timeline(Owner owner, float duration, std::function<void(float)> show);
 
-  float totalTime() const { return duration_ * static_cast<float>(loops); }
-
   void Advance();
   void SeekAsPart(float time);
   bool Seek(double time);
-  void Show(int64_t loop, float progress);
+  void Show(float progress);
   void ShowParts(float time);
 
   const Owner owner_;
   const int64_t startFrame_;
   const std::function<void(float)> show_;
-  float duration_;           // of one loop
+  float duration_;
   std::vector<Part> parts_;  // by start time
   double time_ = 0;
   float partsTime_ = 0;
-  int64_t loop_ = 0;
   bool hasBegun_ = false;
   bool isOver_ = false;
 };

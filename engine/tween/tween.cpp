@@ -1,7 +1,5 @@
 #include "engine/tween/tween.h"
 
-#include <algorithm>
-
 #include "engine/tween/timeline.h"
 
 namespace Engine {
@@ -9,17 +7,9 @@ namespace Engine {
 Tween::Tween(Timeline& timeline) : timeline_(timeline) {}
 
 Tween::operator bool() const { return timeline_ && timeline_->isLive(); }
-bool Tween::isPlaying() const { return *this && !timeline_->isPaused; }
 
 Tween Tween::SetEase(Ease ease) const {
   if (timeline_) timeline_->ease = ease;
-  return *this;
-}
-
-Tween Tween::SetLoops(int count, LoopMode mode) const {
-  if (!timeline_) return *this;
-  timeline_->loops = count < 0 ? kForever : std::max(count, 1);
-  timeline_->loopMode = mode;
   return *this;
 }
 
@@ -37,8 +27,6 @@ Tween Tween::Insert(float time, Tween part) const {
   if (timeline_ && part) timeline_->Adopt(time, *part.timeline_);
   return *this;
 }
-
-Tween Tween::Append(Tween part) const { return Insert(timeline_ ? timeline_->duration() : 0, part); }
 
 void Tween::Pause() const {
   if (timeline_) timeline_->isPaused = true;

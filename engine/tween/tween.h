@@ -13,26 +13,20 @@ class Timeline;
 // tween has completed, been killed or lost its owner. Any of them may be called from the tween's own callbacks.
 class Tween {
  public:
-  enum class LoopMode { Restart, BackAndForth };
-  static constexpr int kForever = -1;
-
   Tween() = default;
   Tween(std::nullptr_t) {}
   explicit Tween(Timeline& timeline);
 
   // Playing or paused.
   explicit operator bool() const;
-  bool isPlaying() const;
 
   Tween SetEase(Ease ease) const;
-  Tween SetLoops(int count, LoopMode mode = LoopMode::Restart) const;
   Tween IgnoreTimeScale(bool ignore = true) const;
   Tween OnComplete(std::function<void()> callback) const;
 
-  // Takes `part` over, to run from `time` on within each loop of this tween, which grows to hold it. Parts pick up
-  // their start values when their time comes. A part that loops for ever runs once.
+  // Takes `part` over, to run from `time` on within this tween, which grows to hold it. Parts pick up their start
+  // values when their time comes.
   Tween Insert(float time, Tween part) const;
-  Tween Append(Tween part) const;
 
   void Pause() const;
   void Play() const;

@@ -59,24 +59,6 @@ TEST_F(TweensTest, ASequenceFliesAnArcWithMoreThanAFullTurn) {
   EXPECT_EQ(landings, 1);
 }
 
-TEST_F(TweensTest, ALoopingSequenceRewindsItsParts) {
-  for (const auto& [mode, midway, calls] :
-       {std::tuple(Tween::LoopMode::Restart, 0.5f, 3), std::tuple(Tween::LoopMode::BackAndForth, 2.5f, 2)}) {
-    Transform& slider = SceneObject::Create("Slider").transform();
-    int called = 0;
-    Tweens::Sequence(slider)
-        .Append(Tweens::LocalMoveX(slider, 1, 1).SetEase(Ease::Linear))
-        .Append(Tweens::DelayedCall(slider, 0, [&] { ++called; }))
-        .Append(Tweens::LocalMoveX(slider, 4, 1).SetEase(Ease::Linear))
-        .SetLoops(3, mode);
-    Step(150);
-    EXPECT_NEAR(slider.localPosition().x, midway, 0.01);
-    Step(240);
-    EXPECT_EQ(slider.localPosition().x, 4);
-    EXPECT_EQ(called, calls);
-  }
-}
-
 TEST_F(TweensTest, AnObjectDestroyedInsideItsOwnTweenTakesItsTweensWithIt) {
   SceneObject& doomed = SceneObject::Create("Doomed");
   int calls = 0;
