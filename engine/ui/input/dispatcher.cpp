@@ -147,7 +147,6 @@ Area* FrontHit(UiRoot& root, Vector2 screenPoint) {
 
 }  // namespace
 
-Ref<SceneObject> Dispatcher::fallThrough() { return state.fallThrough; }
 void Dispatcher::setFallThrough(Ref<SceneObject> receiver) { state.fallThrough = receiver; }
 
 Ref<Area> Dispatcher::HitTest(Vector2 screenPoint) {

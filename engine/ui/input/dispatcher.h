@@ -12,7 +12,6 @@ class Area;
 class Dispatcher {
  public:
   // Receives whatever lands on no area.
-  static Ref<SceneObject> fallThrough();
   static void setFallThrough(Ref<SceneObject> receiver);
 
   // The front touchable area at that point, deaf or not.
