@@ -12,13 +12,6 @@ void AtlasAnimation::Describe(Fields<AtlasAnimation>& fields) {
   fields.Method("Play", &AtlasAnimation::Play).Method("Pause", &AtlasAnimation::Pause);
 }
 
-void AtlasAnimation::ResetToBeginning() {
-  isActive_ = true;
-  gathered_ = 0;
-  index_ = 0;
-  ShowFrame();
-}
-
 void AtlasAnimation::Start() {
   image_ = GetComponent<Image>();
   if (image_) spriteNames_ = image_->atlas().NamesStartingWith(prefix);

@@ -13,7 +13,6 @@ class AtlasAnimation : public Behaviour {
   bool isPlaying() const { return isActive_; }
   void Play() { isActive_ = true; }
   void Pause() { isActive_ = false; }
-  void ResetToBeginning();
 
   std::string prefix;
   int framesPerSecond = 30;
