@@ -67,10 +67,6 @@ void ParticleSystem::Stop() {
   ForEachInTree([](ParticleSystem& system) { system.isEmitting_ = false; });
 }
 
-void ParticleSystem::Clear() {
-  ForEachInTree([](ParticleSystem& system) { system.particles_.clear(); });
-}
-
 void ParticleSystem::AdvanceAll() {
   playing.ForEach([](ParticleSystem& system) { system.Advance(); });
 }

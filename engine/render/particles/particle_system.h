@@ -41,7 +41,6 @@ class ParticleSystem : public Renderer {
   // they live out their time.
   void Play();
   void Stop();
-  void Clear();
 
   // Until it has stopped emitting, and the last particle of its own and of its descendants has died.
   bool isPlaying() const { return seat_.isTaken(); }
