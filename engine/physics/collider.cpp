@@ -11,13 +11,6 @@ void Collider::Describe(Fields<Collider>& fields) {
   fields.Add("center", &Collider::center_).Add("isTrigger", &Collider::isTrigger_);
 }
 
-void Collider::setIsTrigger(bool isTrigger) {
-  const bool isListed = slot_ >= 0;
-  if (isListed) BroadPhase::Remove(*this);
-  isTrigger_ = isTrigger;
-  if (isListed) BroadPhase::Add(*this);
-}
-
 void Collider::OnEnable() { BroadPhase::Add(*this); }
 
 void Collider::OnDisable() {

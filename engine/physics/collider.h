@@ -25,7 +25,6 @@ class Collider : public Behaviour {
   static void Describe(Fields<Collider>& fields);
 
   bool isTrigger() const { return isTrigger_; }
-  void setIsTrigger(bool isTrigger);
 
   // In the object's own space, as the sizes are.
   const Vector3& center() const { return center_; }

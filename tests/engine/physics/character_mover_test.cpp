@@ -96,7 +96,8 @@ TEST_F(CharacterMoverTest, NeverTunnels) {
 TEST_F(CharacterMoverTest, SlidesAlongAWallAndReportsEachColliderOnce) {
   AddRoad(0, 3);
   for (int x = 0; x <= 3; ++x) AddCube({x, 1, 1}, "Wall");
-  AddCube({0, 1, 0}, "Trigger").GetComponent<Collider>()->setIsTrigger(true);
+  Spawn(R"({"name": "Trigger", "position": [0, 1, 0],
+    "components": {"BoxCollider": {"center": [0, -0.5, 0], "isTrigger": true}}})");
   Place({0, 0, 0.2f});
   const ContactLog& log = mover->sceneObject().AddComponent<ContactLog>();
   mover->Move({0.2f, -0.5f, 0.4f});
