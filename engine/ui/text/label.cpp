@@ -47,10 +47,6 @@ void Label::setText(std::string_view text) {
   MarkTextChanged();
 }
 
-void Label::setFontSize(float size) {
-  if (std::exchange(fontSize_, size) != size) MarkTextChanged();
-}
-
 const TextLayout& Label::layout() {
   if (isLaidOut_ && laidOutFor_ == TextGeneration()) return layout_;
   if (!font_) font_ = Resources::Load<Font>("Normal");

@@ -29,7 +29,6 @@ class Label : public Widget {
 
   const std::shared_ptr<Font>& font() const { return font_; }
   float fontSize() const { return fontSize_; }
-  void setFontSize(float size);
 
   // The lines as they are shown.
   const TextLayout& layout();

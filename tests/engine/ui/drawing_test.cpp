@@ -2,7 +2,6 @@
 
 #include "engine/render/graphics.h"
 #include "engine/scene/catalogue.h"
-#include "engine/ui/text/label.h"
 #include "engine/ui/widgets/image.h"
 #include "tests/engine/ui/ui_test.h"
 
@@ -64,12 +63,13 @@ TEST_F(UiDrawingTest, WidgetsShareCallsUnlessTheyOverlapAndEveryChangeShows) {
 
 TEST_F(UiDrawingTest, TextSurvivesTheGlyphTextureFillingUp) {
   UseBakedAssets("fonts");
-  LoadUi(R"({"components": {"Label": {"text": "Steady", "outline": 4}}},
-    {"name": "Large", "position": [0, 5000, 0], "components": {"Label": {"text": "ABCDEFGHIJKLM"}}})");
+  LoadUi(R"({"components": {"Label": {"text": "Steady", "outline": 4}}})");
   const std::shared_ptr<Texture> before = Screenshot();
   ASSERT_GT(std::ranges::count(before->pixels(), kWhite.ToBytes()), 100);
-  for (const float size : {500, 520, 540, 900}) {
-    Get<Label>("Large").setFontSize(size);
+  for (const int size : {500, 520, 540, 900}) {
+    Spawn(R"({"position": [0, 5000, 0], "components": {"Label": {"text": "ABCDEFGHIJKLM", "fontSize": )" +
+              std::to_string(size) + "}}}",
+          Get<UiRoot>("UI").transform());
     EXPECT_TRUE(std::ranges::equal(Screenshot()->pixels(), before->pixels())) << size;
   }
 }
