@@ -27,10 +27,6 @@ Ref<SceneObject> Scene::Find(std::string_view path) {
   return found;
 }
 
-Ref<SceneObject> Scene::FindWithTag(std::string_view tag) {
-  return Search([&](SceneObject& object) { return object.tag() == tag; });
-}
-
 std::vector<Ref<SceneObject>> Scene::FindAllWithTag(std::string_view tag) {
   std::vector<Ref<SceneObject>> all;
   Search([&](SceneObject& object) {

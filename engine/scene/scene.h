@@ -16,7 +16,6 @@ class Scene {
 
   // All of these see only active objects. `path` is a name, or "Parent/Child".
   static Ref<SceneObject> Find(std::string_view path);
-  static Ref<SceneObject> FindWithTag(std::string_view tag);
   static std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag);
   template <class T>
   static Ref<T> FindObjectOfType();

@@ -89,7 +89,9 @@ TEST_F(LifecycleTest, ASceneLoadSparesOnlyWhatIsKept) {
   LoadScene(R"({"objects": [{"name": "c", "tag": "Mark"}]})", "Next");
   EXPECT_FALSE(a);
   EXPECT_EQ(Scene::FindObjectOfType<Witness>()->name(), "b");
-  EXPECT_EQ(Scene::FindWithTag("Mark")->name(), "c");
+  const std::vector<Ref<SceneObject>> marked = Scene::FindAllWithTag("Mark");
+  ASSERT_EQ(marked.size(), 1);
+  EXPECT_EQ(marked[0]->name(), "c");
 
   LoadScene(R"({"objects": [{"components": {"Nonsense": {}}}]})", "Bad");
   EXPECT_EQ(TakeLog("scenes/Bad.json"), 1);
