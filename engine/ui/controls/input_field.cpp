@@ -7,11 +7,6 @@ void InputField::Describe(Fields<InputField>& fields) {
   fields.Add("defaultText", &InputField::defaultText_);
 }
 
-void InputField::setValue(std::string value) {
-  value_ = std::move(value);
-  Show();
-}
-
 void InputField::setDefaultText(std::string text) {
   defaultText_ = std::move(text);
   Show();

@@ -11,7 +11,6 @@ class InputField : public Control {
   static void Describe(Fields<InputField>& fields);
 
   const std::string& value() const { return value_; }
-  void setValue(std::string value);
 
   // The label's own text, until one is set.
   const std::string& defaultText() const { return defaultText_; }
