@@ -1,6 +1,5 @@
 #include "engine/core/signal.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/guard.h"
@@ -57,8 +56,6 @@ void SignalBase::RemoveAll(Owner owner) {
 void SignalBase::Clear() {
   if (list_) list_->RemoveIf([](const List::Entry&) { return true; });
 }
-
-bool SignalBase::empty() const { return !list_ || std::ranges::none_of(list_->entries, &List::Entry::isLive); }
 
 void SignalBase::Visit(FunctionRef<void(Callback&)> call) const {
   const std::shared_ptr<List> list = list_;

@@ -22,7 +22,6 @@ class SignalBase {
   void Remove(Connection connection);
   void RemoveAll(Owner owner);
   void Clear();
-  bool empty() const;
 
  protected:
   struct Callback {
