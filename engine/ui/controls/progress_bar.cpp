@@ -1,7 +1,6 @@
 #include "engine/ui/controls/progress_bar.h"
 
 #include "engine/ui/layout/ui_root.h"
-#include "engine/ui/widgets/image.h"
 
 namespace Engine {
 
@@ -23,8 +22,7 @@ void ProgressBar::Wake() {
 }
 
 void ProgressBar::Show() {
-  const Ref<Image> image = foreground.As<Image>();
-  image && image->type() == Image::Type::Filled ? image->setFillAmount(value_) : ShowSpan(0, value_);
+  ShowSpan(0, value_);
   PlaceThumb(value_);
 }
 

@@ -1,7 +1,7 @@
 #include "engine/ui/widgets/image.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -16,17 +16,10 @@ std::array<float, 4> Cuts(float start, float length, float before, float after) 
   return {start, start + before * inwards, start + length - after * inwards, start + length};
 }
 
-// Where a hand at that many turns from the top meets the edge of the unit square.
-Vector2 OnSquare(float turns) {
-  const Vector2 hand(std::sin(glm::radians(turns * 360)), std::cos(glm::radians(turns * 360)));
-  return 0.5f + 0.5f * hand / std::max(std::abs(hand.x), std::abs(hand.y));
-}
-
 }  // namespace
 
 void Image::Describe(Fields<Image>& fields) {
   fields.Inherit<Widget>().Add("sprite", &Image::spriteName_).Add("type", &Image::type_).Add("flip", &Image::flip_);
-  fields.Add("fill", &Image::fill_).Add("fillAmount", &Image::fillAmount_);
   fields.Add("borderScale", &Image::borderScale_).Add("bottomColor", &Image::bottomColor_);
 }
 
@@ -54,10 +47,6 @@ Image::Type Image::type() const {
   return sprite && sprite->border != Margins() ? Type::Sliced : Type::Simple;
 }
 
-void Image::setFillAmount(float amount) {
-  if (std::exchange(fillAmount_, Clamp01(amount)) != Clamp01(amount)) MarkAsChanged();
-}
-
 void Image::Wake() {
   if (!hasSize()) MakePixelPerfect();
   Widget::Wake();
@@ -67,11 +56,7 @@ void Image::OnFill(Quads& quads) {
   const AtlasSprite* sprite = atlasSprite();
   const bool isMissing = sprite ? !sprite->texture() : !spriteName_.text.empty();
   if (isMissing || drawingRect().width <= 0 || drawingRect().height <= 0) return;
-  if (type() == Type::Filled) {
-    fill_ == Fill::Radial ? FillRadial(quads) : FillStraight(quads);
-  } else {
-    sprite&& type() == Type::Sliced ? FillSliced(quads) : FillPart(quads, drawingRect(), uvRect());
-  }
+  sprite&& type() == Type::Sliced ? FillSliced(quads) : FillPart(quads, drawingRect(), uvRect());
 }
 
 Widget::Surface Image::surface() const {
@@ -109,27 +94,6 @@ void Image::FillSliced(Quads& quads) const {
     for (int column = 0; column < 3; ++column) {
       FillPart(quads, {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]},
                {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]});
-    }
-  }
-}
-
-void Image::FillStraight(Quads& quads) const {
-  const auto part = [this](Rect whole) {
-    (fill_ == Fill::Horizontal ? whole.width : whole.height) *= fillAmount_;
-    return whole;
-  };
-  FillPart(quads, part(drawingRect()), part(uvRect()));
-}
-
-// One kite for each quarter that the hand has entered: the middle, the quarter's start, its corner, the hand.
-void Image::FillRadial(Quads& quads) const {
-  const Rect rect = drawingRect(), uv = uvRect();
-  for (float start = 0; start < fillAmount_; start += 0.25f) {
-    const auto edge = [&](float turns) { return OnSquare(std::min(start + turns, fillAmount_)); };
-    for (const Vector2& fraction : {Vector2(0.5f), edge(0), edge(0.125f), edge(0.25f)}) {
-      quads.verts.push_back(PointOf(rect, fraction));
-      quads.uvs.push_back(PointOf(uv, fraction));
-      quads.cols.push_back(ColorAt(quads.verts.back().y));
     }
   }
 }

@@ -10,10 +10,8 @@ class Image : public Widget {
  public:
   enum class Type {
     Simple,  // stretched as a whole
-    Sliced,  // stretched within its border; the default for a sprite that has one
-    Filled   // shown in part
+    Sliced   // stretched within its border; the default for a sprite that has one
   };
-  enum class Fill { Horizontal, Vertical, Radial };  // from the left, from the bottom, clockwise from the top
   enum class Flip { None, Horizontal, Vertical, Both };
 
   static void Describe(Fields<Image>& fields);
@@ -31,9 +29,6 @@ class Image : public Widget {
 
   Type type() const;
 
-  float fillAmount() const { return fillAmount_; }
-  void setFillAmount(float amount);
-
  protected:
   void Wake() override;
   void OnFill(Quads& quads) override;
@@ -45,14 +40,10 @@ class Image : public Widget {
  private:
   void FillPart(Quads& quads, const Rect& rect, const Rect& uv) const;
   void FillSliced(Quads& quads) const;
-  void FillStraight(Quads& quads) const;
-  void FillRadial(Quads& quads) const;
   Color ColorAt(float y) const;
 
   SpriteName spriteName_;
   std::optional<Type> type_;
-  Fill fill_ = Fill::Horizontal;
-  float fillAmount_ = 1;
   Flip flip_ = Flip::None;
   float borderScale_ = 1;
   std::optional<Color> bottomColor_;  // makes a gradient, down from the widget's colour
