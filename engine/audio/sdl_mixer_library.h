@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include "engine/host/shared_library.h"
+
 #define ENGINE_MIXER_FUNCTIONS(X) \
   X(Mix_AllocateChannels)         \
   X(Mix_CloseAudio)               \
@@ -28,12 +30,7 @@ namespace Engine {
 // The functions of SDL2_mixer that the engine calls. Linked in, its decoders would all load before main() and hold up
 // the first frame.
 struct SdlMixerLibrary {
-  // False, with a warning, when it is not installed.
-  bool Open();
-
-#define ENGINE_DECLARE(name) decltype(&::name) name = nullptr;
-  ENGINE_MIXER_FUNCTIONS(ENGINE_DECLARE)
-#undef ENGINE_DECLARE
+  ENGINE_FUNCTION_TABLE(ENGINE_MIXER_FUNCTIONS, "There will be no sound", "libSDL2_mixer-2.0.so.0")
 };
 
 }  // namespace Engine

@@ -33,3 +33,17 @@ class SharedLibrary {
 };
 
 }  // namespace Engine
+
+// The members of a table of the functions that LIST names, an X macro that calls X(name) for each: a pointer of the
+// same name for every function, and `bool Open()`, which looks for them in the files that follow `lost`. When any is
+// missing, Open warns that `lost` (such as "There will be no sound") until the files are installed, and is false.
+#define ENGINE_FUNCTION_TABLE(LIST, lost, ...)    \
+  bool Open() {                                   \
+    Engine::SharedLibrary library({__VA_ARGS__}); \
+    LIST(ENGINE_FIND_FUNCTION)                    \
+    return library.IsWhole(lost);                 \
+  }                                               \
+  LIST(ENGINE_DECLARE_FUNCTION)
+
+#define ENGINE_FIND_FUNCTION(name) library.Find(#name, name);
+#define ENGINE_DECLARE_FUNCTION(name) decltype(&::name) name = nullptr;

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "engine/host/shared_library.h"
+
 #define ENGINE_CURL_FUNCTIONS(X) \
   X(curl_easy_cleanup)           \
   X(curl_easy_getinfo)           \
@@ -25,12 +27,7 @@ namespace Engine {
 // The functions of libcurl that the engine calls. It brings thirty other libraries with it, so it is opened on first
 // use.
 struct CurlLibrary {
-  // False, with a warning, when it is not installed.
-  bool Open();
-
-#define ENGINE_DECLARE(name) decltype(&::name) name = nullptr;
-  ENGINE_CURL_FUNCTIONS(ENGINE_DECLARE)
-#undef ENGINE_DECLARE
+  ENGINE_FUNCTION_TABLE(ENGINE_CURL_FUNCTIONS, "Nothing can be downloaded", "libcurl.so.4")
 };
 
 }  // namespace Engine

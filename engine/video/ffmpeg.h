@@ -6,6 +6,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "engine/host/shared_library.h"
+
 #define ENGINE_FFMPEG_FUNCTIONS(X) \
   X(av_dict_free)                  \
   X(av_dict_set)                   \
@@ -41,9 +43,10 @@ struct FFmpeg {
   // Null, with one warning, when the libraries are not installed. Any thread may ask.
   static const FFmpeg* Load();
 
-#define ENGINE_DECLARE(name) decltype(&::name) name = nullptr;
-  ENGINE_FFMPEG_FUNCTIONS(ENGINE_DECLARE)
-#undef ENGINE_DECLARE
+  // The versions whose headers this was built with. The first also brings in libavcodec and libavutil.
+  ENGINE_FUNCTION_TABLE(ENGINE_FFMPEG_FUNCTIONS, "No video will play",
+                        "libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR),
+                        "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR))
 };
 
 }  // namespace Engine
