@@ -31,14 +31,18 @@ constexpr PoolSize kKitPools[] = {
 };
 constexpr int kOtherPoolSize = 5;
 
-std::vector<std::pair<std::string, int>> PoolsOfEveryRun() {
-  std::vector<std::pair<std::string, int>> pools;
-  for (const auto& [name, copies] : kCommonPools)
-    pools.emplace_back(MapObjectInfo::GetCommonTemplateName(name), copies);
-  for (int worldId = 1; worldId <= 4; ++worldId) {
-    for (const auto& [code, copies] : kKitPools)
-      pools.emplace_back(MapObjectInfo::GetTemplateName(worldId, code), copies);
-  }
+// By template name.
+const std::vector<std::pair<std::string, int>>& PoolsOfEveryRun() {
+  static const std::vector<std::pair<std::string, int>> pools = [] {
+    std::vector<std::pair<std::string, int>> names;
+    for (const auto& [name, copies] : kCommonPools)
+      names.emplace_back(MapObjectInfo::GetCommonTemplateName(name), copies);
+    for (int worldId = 1; worldId <= 4; ++worldId) {
+      for (const auto& [code, copies] : kKitPools)
+        names.emplace_back(MapObjectInfo::GetTemplateName(worldId, code), copies);
+    }
+    return names;
+  }();
   return pools;
 }
 
@@ -62,7 +66,7 @@ void TrackWindow::CreatePools(Transform& newParent) {
 }
 
 bool TrackWindow::PrepareNextPool() {
-  static const std::vector<std::pair<std::string, int>> pools = PoolsOfEveryRun();
+  const auto& pools = PoolsOfEveryRun();
   static size_t prepared = 0;
   if (prepared == pools.size()) return false;
   const auto& [name, copies] = pools[prepared++];
