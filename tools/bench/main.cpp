@@ -75,6 +75,10 @@ void RunBare(const Settings& settings, Figures& figures) {
   figures["bare_start_s"].Add(RunChild({settings.bare, "1"}, environment).secondsToFirstLine);
 }
 
+// The long run compares two windows of a few seconds each, and the load that other work puts on the machine moves
+// their ratio by more than the 10% it is held to; the pass takes seconds, so each repeat runs it several times.
+constexpr int kLongRunsPerRepeat = 5;
+
 void Measure(const Settings& settings, Figures& figures) {
   for (int repeat = 1; repeat <= settings.repeats; ++repeat) {
     fmt::print(stderr, "repeat {} of {}\n", repeat, settings.repeats);
@@ -84,7 +88,7 @@ void Measure(const Settings& settings, Figures& figures) {
     figures["first_frame_s"].Add(RunPass(settings, "first-frame", repeat, figures).secondsToFirstLine);
     if (settings.quick) continue;
     RunPass(settings, "paused", repeat, figures);
-    RunPass(settings, "long-run", repeat, figures);
+    for (int run = 0; run < kLongRunsPerRepeat; ++run) RunPass(settings, "long-run", repeat, figures);
     if (repeat == 1) RunPass(settings, "many-runs", repeat, figures);
   }
 }
