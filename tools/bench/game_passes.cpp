@@ -234,6 +234,7 @@ void GamePasses::Journey(const Settings& settings) {
   PrintWorlds(midRun, "run");
   Print("run_slowest_ms", all.most());
   Print("run_p99_ms", all.Percentile(99));
+  Print("run_frames", all.values.size());
   ContinueAfterDeath(game);
 
   StepUntilScreen(game, PanelType::GAME_RESULT);
