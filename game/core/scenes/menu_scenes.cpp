@@ -16,5 +16,5 @@ void MenuScene::ProcApplicationResume() {
 void SceneTitle::OnStart() { StartRoutine(DoPreparePools()); }
 
 Routine SceneTitle::DoPreparePools() {
-  while (TrackWindow::PrepareNextPool()) co_yield NextFrame();
+  for (size_t pool = 0; TrackWindow::PreparePool(pool); ++pool) co_yield NextFrame();
 }

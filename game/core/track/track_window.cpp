@@ -65,11 +65,10 @@ void TrackWindow::CreatePools(Transform& newParent) {
   for (const auto& [name, copies] : PoolsOfEveryRun()) PoolOf(name, copies);
 }
 
-bool TrackWindow::PrepareNextPool() {
+bool TrackWindow::PreparePool(size_t index) {
   const auto& pools = PoolsOfEveryRun();
-  static size_t prepared = 0;
-  if (prepared == pools.size()) return false;
-  const auto& [name, copies] = pools[prepared++];
+  if (index >= pools.size()) return false;
+  const auto& [name, copies] = pools[index];
   // What is missing is left to the run, which says so.
   if (Templates::Exists(name)) {
     if (const Ref<SceneObject> original = TemplateUtil::Load(name); CanStandOnTrack(original)) {

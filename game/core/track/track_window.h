@@ -25,9 +25,10 @@ class TrackWindow {
   // Warms the pools of the templates that most runs need. Objects will stand under `parent`.
   void CreatePools(Engine::Transform& parent);
 
-  // Makes the next of those pools ahead of any run, and is false once every one has been made. The pools outlast
-  // scenes, and all of them take some frames' time to make: what is made this way is not made when a run starts.
-  static bool PrepareNextPool();
+  // Makes the pool at `index` of those ahead of any run, or is false past the last. The pools outlast scenes, and all
+  // of them take some frames' time to make: what is made this way is not made when a run starts. A pool that is
+  // already there is left as it is.
+  static bool PreparePool(size_t index);
 
   // Empty, with an error in the log, when the template is missing or is not a track object.
   Engine::Ref<MapObjectBase> CreateMapObject(const MapObjectInfo& info);
