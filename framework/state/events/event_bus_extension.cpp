@@ -8,7 +8,7 @@ namespace Orvane::EventBusSystem {
 
 void EventBusSubscriberBase::SetSubscribeCaller(std::string_view tag, const EventHandler& onEvent) {
   std::pair caller{std::string(tag), onEvent.LimitedTo(*this)};
-  EventBus::Subscribe(tag, caller.second);
+  if (isListening()) EventBus::Subscribe(tag, caller.second);
   if (std::ranges::count(subscribeCallers_, caller) == 0) subscribeCallers_.push_back(std::move(caller));
 }
 

@@ -9,11 +9,12 @@ namespace Orvane::EventBusSystem {
 // Holds the subscriptions that are tied to its scene object.
 class EventBusSubscriberBase : public Engine::Behaviour {
  public:
-  // Subscribes the handler now, and keeps it beside those given before.
+  // Keeps the handler beside those given before, and subscribes it now if the subscriber is listening.
   void SetSubscribeCaller(std::string_view tag, const EventHandler& onEvent);
 
  protected:
   void SetSubscribed(bool subscribed) const;
+  virtual bool isListening() const { return true; }
 
  private:
   std::vector<std::pair<std::string, EventHandler>> subscribeCallers_;
@@ -24,9 +25,11 @@ class EventBusDestroySubscriber : public EventBusSubscriberBase {
   void OnDestroy() override { SetSubscribed(false); }
 };
 
+// Its handlers hear nothing while its object is inactive, from the moment they are bound.
 class EventBusDisableSubscriber : public EventBusSubscriberBase {
   void OnEnable() override { SetSubscribed(true); }
   void OnDisable() override { SetSubscribed(false); }
+  bool isListening() const override { return isActiveAndEnabled(); }
 };
 
 namespace EventBusExtension {

@@ -83,5 +83,14 @@ TEST_F(EventBusTest, BoundHandlersFollowTheirObject) {
   EXPECT_EQ(Rain(), "");
 }
 
+TEST_F(EventBusTest, AHandlerBoundToAnInactiveObjectWaitsUntilItIsEnabled) {
+  SceneObject& later = SceneObject::Create("later");
+  later.SetActive(false);
+  EventBusExtension::BindUntilDisable(later, a.handler());
+  EXPECT_EQ(Rain(), "");
+  later.SetActive(true);
+  EXPECT_EQ(Rain(), "a");
+}
+
 }  // namespace
 }  // namespace Orvane::EventBusSystem
