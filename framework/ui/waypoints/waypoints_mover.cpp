@@ -120,10 +120,10 @@ void WaypointsMover::Face() {
 
 void WaypointsMover::Flip() {
   for (const auto& [axis, isUsed] : {std::pair(0, useFlipX), std::pair(1, useFlipY)}) {
-    Vector2 scale = transform().localScale();
+    Vector3 scale = transform().localScale();
     if (!isUsed || scale[axis] * direction_[axis] * (startScale_[axis] < 0 ? -1 : 1) >= 0) continue;
     scale[axis] = -scale[axis];
-    transform().setLocalScale({scale, 0});
+    transform().setLocalScale(scale);
   }
 }
 

@@ -92,13 +92,14 @@ TEST_F(WaypointsMoverTest, PathsWithoutLengthNeverHangOrLoseThePosition) {
 TEST_F(WaypointsMoverTest, ItFacesAndFlipsTheWayItGoes) {
   MakePath({{0, 0}, {-1, -1}});
   Go(LoopType::PingPong,
-     R"("WaypointsMover": {"speed": 1, "alignToDirection": true, "rotationOffset": 10, "useFlipX": true})");
+     R"("WaypointsMover": {"speed": 1, "alignToDirection": true, "rotationOffset": 10, "useFlipX": true,
+                           "useFlipY": true})");
   EXPECT_NEAR(mover->transform().eulerAngles().z, 235, 0.1);
   Step(30);
-  EXPECT_EQ(mover->transform().localScale().x, -1);
+  EXPECT_EQ(mover->transform().localScale(), Vector3(-1, -1, 1));
   Step(90);
   EXPECT_NEAR(mover->transform().eulerAngles().z, 55, 0.1);
-  EXPECT_EQ(mover->transform().localScale().x, 1);
+  EXPECT_EQ(mover->transform().localScale(), Vector3(1));
 }
 
 TEST_F(WaypointsMoverTest, ABodyFollowsByVelocityAndComesToRestOnTheLastWaypoint) {
