@@ -42,8 +42,9 @@ void AnimatorEndListener::Update() {
   const AnimatorStateInfo state = anim->GetCurrentState(0);
   if (state.loop || state.normalizedTime < 1) return;
   anim->Play(stateName_, 0, 1);
-  onEnd_.Take()();
-  Stop();
+  const Callback<> onEnd = onEnd_.Take();
+  Stop();  // before the callback, which may play again
+  onEnd();
 }
 
 }  // namespace Orvane

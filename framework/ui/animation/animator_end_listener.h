@@ -14,7 +14,7 @@ class AnimatorEndListener : public Engine::Behaviour {
   const std::string& stateName() const { return stateName_; }
   void SetSpeed(float speed) { anim->speed = speed; }
 
-  // The listener stops once `onEnd` returns, which also stops whatever `onEnd` has played.
+  // The listener has stopped when `onEnd` runs, so `onEnd` may play again.
   void Play(std::string name, Engine::Callback<> onEnd);
 
   // The state that is named after the present clip.

@@ -122,5 +122,21 @@ TEST_F(AnimationHelpersTest, AnAnimatorListenerHoldsTheEndPose) {
   EXPECT_FALSE(AnimatorExtension::IsPlaying(nullptr, 0));
 }
 
+TEST_F(AnimationHelpersTest, AnAnimatorListenerMayPlayAgainFromItsEndCallback) {
+  const auto listener = Spawn(R"({"components": {"AnimatorEndListener": {"anim": "."},
+    "Animator": {"controller": {"layers": [{"states": [{"clip": "Slide"}]}]}}}})")
+                            .GetComponent<AnimatorEndListener>();
+  listener->Play("Slide", {Owner::Process(), [&] {
+                             notes += 'a';
+                             listener->Play("Slide", Note('b'));
+                           }});
+  Step(70);
+  EXPECT_EQ(notes, "a");
+  EXPECT_TRUE(listener->isPlaying() && listener->anim->enabled());
+  EXPECT_LT(listener->transform().position().x, 0.3f);
+  Step(70);
+  EXPECT_EQ(notes, "ab");
+}
+
 }  // namespace
 }  // namespace Orvane
