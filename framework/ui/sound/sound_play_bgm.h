@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/time.h"
 #include "framework/ui/sound/sound_play_multi_base.h"
+#include "framework/ui/tween/tweener_util.h"
 
 namespace Orvane {
 
@@ -24,6 +26,25 @@ class SoundPlayBGM<> : public SoundPlayMultiBase<> {
 
  protected:
   bool playsOnWake() const { return autoPlay && autoPlayTargetIndex >= 0 && autoPlayTargetIndex < std::ssize(items); }
+
+  // The channel holds one piece at a time, and starting one cuts off another that is still fading. So the music that
+  // gives way fades out first, and the new piece follows once it has; the latest choice is the one that follows.
+  void PlayAfterFade(const SoundItemInfo& info) {
+    pendingStart_.Kill();
+    if (SoundUtil::IsPlayingMusic() && fadeOut > 0) {
+      SoundUtil::StopMusic(fadeOut);
+      fadeEndsAt_ = Engine::Time::unscaledTime() + fadeOut;
+    }
+    const double wait = fadeEndsAt_ - Engine::Time::unscaledTime();
+    if (wait <= 0) return SoundUtil::Play(info);
+    pendingStart_ = TweenerUtil::DelayedCall(this, static_cast<float>(wait), [info] { SoundUtil::Play(info); });
+  }
+
+  void CancelPendingStart() { pendingStart_.Kill(); }
+
+ private:
+  Engine::Tween pendingStart_;
+  double fadeEndsAt_ = 0;  // unscaled seconds
 };
 
 // Music under the member names of the enum T.
@@ -37,12 +58,13 @@ class SoundPlayBGM : public SoundPlayBGM<> {
     if (!table.contains(key)) return;
     const SoundItemInfo& info = table.at(key);
     if (info.itemId.empty() || SoundUtil::IsPlaying(info)) return;
-    if (SoundUtil::IsPlayingMusic()) SoundUtil::StopMusic(fadeOut);
-    SoundUtil::Play(info);
+    PlayAfterFade(info);
   }
 
   void Stop(T key, float fadeOutSeconds) {
-    if (table.contains(key)) SoundUtil::Stop(table.at(key), fadeOutSeconds);
+    if (!table.contains(key)) return;
+    CancelPendingStart();
+    SoundUtil::Stop(table.at(key), fadeOutSeconds);
   }
 
  protected:

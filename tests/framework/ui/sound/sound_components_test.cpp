@@ -88,12 +88,27 @@ TEST_F(SoundComponentsTest, PlainKeysAreConverted) {
 }
 
 TEST_F(SoundComponentsTest, AMusicTableStartsByItselfAndChangesOnlyToMusicThatItHas) {
-  SpawnWith(R"("MoodMusic": {"autoPlay": true, "autoPlayTargetIndex": 1, "fadeOut": 1, "items": [
-    {"key": "Happy", "value": "brisk"}, {"key": "Sad", "value": "calm"}, {"key": "Bored", "value": null}]})");
-  MoodMusic::instance->Play(Mood::Bored);
-  EXPECT_EQ(AudioManager::currentMusic()->id, "calm");
+  for (const std::string fadeOut : {"0", "1"}) {
+    SpawnWith(R"("MoodMusic": {"autoPlay": true, "autoPlayTargetIndex": 1, "fadeOut": )" + fadeOut + R"(, "items": [
+      {"key": "Happy", "value": "brisk"}, {"key": "Sad", "value": "calm"}, {"key": "Bored", "value": null}]})");
+    MoodMusic::instance->Play(Mood::Bored);
+    EXPECT_EQ(AudioManager::currentMusic()->id, "calm");
+    MoodMusic::instance->Play(Mood::Happy);
+    MoodMusic::instance->Play(Mood::Happy);
+    StepSeconds(0.7);
+    EXPECT_EQ(SoundUtil::IsPlaying("calm"), fadeOut != "0") << fadeOut;  // still fading
+    EXPECT_EQ(SoundUtil::IsPlaying("brisk"), fadeOut == "0") << fadeOut;
+    StepSeconds(0.4);
+    EXPECT_FALSE(SoundUtil::IsPlaying("calm"));
+    EXPECT_EQ(AudioManager::currentMusic()->id, "brisk");
+    MoodMusic::instance->Stop(Mood::Happy, 0);
+  }
+
+  MoodMusic::instance->Play(Mood::Sad);
   MoodMusic::instance->Play(Mood::Happy);
-  EXPECT_EQ(AudioManager::currentMusic()->id, "brisk");
+  MoodMusic::instance->Stop(Mood::Happy, 0);  // also what was to follow the fade
+  StepSeconds(1.1);
+  EXPECT_FALSE(SoundUtil::IsPlayingMusic());
 }
 
 TEST_F(SoundComponentsTest, AVolumeChangerDucksWhileEnabledButNeverUnmutes) {
