@@ -7,6 +7,7 @@ using namespace Engine;
 TweenProgressBar& TweenProgressBar::Begin(SceneObject& go, float duration, float from, float to) {
   auto& animator = ValueAnimator::Begin<TweenProgressBar>(go, duration);
   animator.setValue(from);
+  animator.setFactor(0);  // the whole way from `from` takes the whole duration
   animator.from = from;
   animator.to = to;
   return FinishIfInstant(animator);
@@ -15,9 +16,7 @@ TweenProgressBar& TweenProgressBar::Begin(SceneObject& go, float duration, float
 TweenProgressBar& TweenProgressBar::Begin(SceneObject& go, float duration, float to) {
   const Ref<TweenProgressBar> existing = go.GetComponent<TweenProgressBar>();
   const float shown = existing ? existing->value() : go.GetComponent<ProgressBar>()->value();
-  TweenProgressBar& animator = Begin(go, duration, shown, to);
-  if (animator.enabled()) animator.setFactor(0);
-  return animator;
+  return Begin(go, duration, shown, to);
 }
 
 }  // namespace Orvane

@@ -69,7 +69,7 @@ class TweenProgressBar : public TweenBar<TweenProgressBar, Engine::ProgressBar> 
  public:
   using TweenBar::Begin;
 
-  // The factor starts at `from` too, so only a bar that starts empty takes the whole duration.
+  // The bar shows `from` at once, and reaches `to` after `duration`.
   static TweenProgressBar& Begin(Engine::SceneObject& go, float duration, float from, float to);
   // From the value that the bar shows.
   static TweenProgressBar& Begin(Engine::SceneObject& go, float duration, float to);

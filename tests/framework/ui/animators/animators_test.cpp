@@ -48,6 +48,13 @@ TEST_F(UiAnimatorsTest, ABarMovesFromWhatItShowsAndJumpsToTheEndWhenCutShort) {
   EXPECT_NEAR(Get<Slider>("Knob").value(), 0.6f, 0.02f);
   animator.setEnabled(false);
   EXPECT_EQ(Get<ProgressBar>("Bar").value(), 0);
+
+  TweenProgressBar::Begin(Named("Bar"), 1, 0.25f, 1);
+  EXPECT_EQ(Get<ProgressBar>("Bar").value(), 0.25f);
+  StepSeconds(0.5);
+  EXPECT_NEAR(Get<ProgressBar>("Bar").value(), 0.625f, 0.02f);
+  StepSeconds(0.3);
+  EXPECT_LT(Get<ProgressBar>("Bar").value(), 0.95f);
 }
 
 TEST_F(UiAnimatorsTest, ASequencePlaysInTurnAndStopsAtAGap) {

@@ -98,10 +98,12 @@ TEST_F(BindTest, BarsClampAndIgnoreWhatIsNoNumber) {
   StepSeconds(1);
   EXPECT_EQ(values(), Vector2(0.75f, 0.25f));
 
-  Set(1.4f);
+  Set(1.4f);  // a whole second from 0.25 to 1
   StepSeconds(0.25);
-  EXPECT_NEAR(values().y, 0.625f, 0.02f);
-  StepSeconds(1);
+  EXPECT_NEAR(values().y, 0.4375f, 0.02f);
+  StepSeconds(0.6);
+  EXPECT_LT(values().y, 0.95f);
+  StepSeconds(0.2);
   EXPECT_EQ(values(), Vector2(0, 1));
 }
 
