@@ -6,8 +6,8 @@
 
 namespace Orvane {
 
-// Plays other animators one after the other, once in its life, and finishes with the last. A missing one ends the
-// chain unfinished.
+// Plays other animators one after the other, from the first each time it is enabled, and finishes with the last. A
+// missing one ends the chain unfinished.
 class TweenSequence : public Engine::ValueAnimator {
  public:
   static void Describe(Engine::Fields<TweenSequence>& fields);
@@ -20,7 +20,7 @@ class TweenSequence : public Engine::ValueAnimator {
 
  private:
   void Wake() override;
-  void OnEnable() override { EnableAt(0); }
+  void OnEnable() override { EnableAt(currentTweenIndex_ = 0); }
   void OnDisable() override;
 
   // Its own factor never moves.

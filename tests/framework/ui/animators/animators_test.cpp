@@ -72,6 +72,28 @@ TEST_F(UiAnimatorsTest, ASequencePlaysInTurnAndStopsAtAGap) {
   }
 }
 
+TEST_F(UiAnimatorsTest, ASequenceEnabledAgainPlaysWhatIsLeftOfItsWholeList) {
+  for (const bool rewound : {false, true}) {  // cut short on the second animator, or played again from the start
+    LoadUi(R"({"name": "Chain", "components": {"TweenSequence": {"tweeners": ["A", "B"]}}},
+      {"name": "A", "components": {"TweenAxisPositionX": {"from": 0, "to": 10, "duration": 0.2}}},
+      {"name": "B", "components": {"TweenAxisPositionX": {"from": 0, "to": 10, "duration": 0.2}}})");
+    auto& chain = Get<TweenSequence>("Chain");
+    int ends = 0;
+    chain.onFinished.Add(Owner::Process(), [&] { ++ends; });
+    StepSeconds(rewound ? 0.5 : 0.3);
+    chain.setEnabled(false);
+    if (rewound) {
+      for (const std::string_view name : {"A", "B"}) Get<ValueAnimator>(name).ResetToBeginning();
+    }
+    chain.setEnabled(true);
+    StepSeconds(0.05);
+    EXPECT_EQ(ends, rewound ? 1 : 0) << rewound;
+    StepSeconds(0.45);
+    EXPECT_EQ(Named("B").transform().localPosition().x, 10) << rewound;
+    EXPECT_EQ(ends, rewound ? 2 : 1) << rewound;
+  }
+}
+
 TEST_F(UiAnimatorsTest, RandomPlayPausesBetweenWholePlays) {
   for (const std::string style : {"Loop", "PingPong"}) {
     LoadUi(R"({"name": "Wink", "components": {"UITweenRandomPlay": {"tween": "."},
