@@ -127,8 +127,9 @@ void UIPanelController::DoOpen() {
   if (config.deactivateOnStart) Reveal();
   Guard([this] { OnBeforeOpenning(); });  // whatever it does, the blocker must come off
   if (isClosing_) return;
-  if (uiAnimators_.empty()) return FinishOpening();
-  PlayAnimators(true, &UIPanelController::FinishOpening);
+  PlayAnimators(true);
+  if (!CanAnimate(true)) return FinishOpening();
+  WaitForFirstAnimator(&UIPanelController::FinishOpening);
 }
 
 void UIPanelController::FinishOpening() {
@@ -145,8 +146,9 @@ void UIPanelController::Close(bool closeImmediate) {
   if (!uiAnimators_.empty() && uiAnimators_.front()) uiAnimators_.front()->onFinished.Remove(animationEnd_);
   if (uiPanel) uiPanel->setDeaf(true);
   Guard([this] { OnBeforeClosing(); });
-  if (closeImmediate || !CanAnimate()) return FinishClosing();
-  PlayAnimators(false, &UIPanelController::FinishClosing);
+  if (closeImmediate || !CanAnimate(false)) return FinishClosing();
+  PlayAnimators(false);
+  WaitForFirstAnimator(&UIPanelController::FinishClosing);
 }
 
 void UIPanelController::FinishClosing() {
@@ -166,12 +168,15 @@ void UIPanelController::OnAfterClosing() {
   onClose.Clear();
 }
 
-// An animator on a hidden object would never finish.
-bool UIPanelController::CanAnimate() const {
-  return !uiAnimators_.empty() && uiAnimators_.front() && uiAnimators_.front()->sceneObject().activeInHierarchy();
+// An animator on a hidden object would never finish, and the screen would wait for it for good. A screen that is
+// covered while it opens goes on once it is shown again; one that closes is never shown again.
+bool UIPanelController::CanAnimate(bool whileCovered) const {
+  if (uiAnimators_.empty() || !uiAnimators_.front()) return false;
+  const SceneObject& object = uiAnimators_.front()->sceneObject();
+  return whileCovered ? object.activeSelf() : object.activeInHierarchy();
 }
 
-void UIPanelController::PlayAnimators(bool forward, void (UIPanelController::*finish)()) {
+void UIPanelController::PlayAnimators(bool forward) {
   for (const Ref<ValueAnimator>& animator : uiAnimators_) {
     if (!animator) continue;
     if (forward) {
@@ -180,6 +185,9 @@ void UIPanelController::PlayAnimators(bool forward, void (UIPanelController::*fi
     }
     animator->Play(forward);
   }
+}
+
+void UIPanelController::WaitForFirstAnimator(void (UIPanelController::*finish)()) {
   animationEnd_ = uiAnimators_.front()->onFinished.AddOnce(this, std::bind_front(finish, this));
 }
 

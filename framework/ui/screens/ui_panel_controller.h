@@ -122,8 +122,9 @@ class UIPanelController : public Engine::Behaviour, public IBackButtonTarget {
   void DoOpen();
   void FinishOpening();
   void FinishClosing();
-  void PlayAnimators(bool forward, void (UIPanelController::*finish)());
-  bool CanAnimate() const;
+  void PlayAnimators(bool forward);
+  void WaitForFirstAnimator(void (UIPanelController::*finish)());
+  bool CanAnimate(bool whileCovered) const;
 
   std::vector<Engine::Ref<Engine::SceneObject>> visiableChildren_;
   std::vector<Engine::Ref<Engine::ValueAnimator>> uiAnimators_;

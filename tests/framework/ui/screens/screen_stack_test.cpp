@@ -72,6 +72,27 @@ TEST_F(ScreensTest, TheBlockerTakesTapsUntilTheFirstAnimatorHasFinished) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScreensTest, AScreenOpensWhateverBecomesOfItsFirstChild) {
+  // A hidden child would never finish; a hidden screen goes on once it is shown again.
+  const std::tuple<std::string, std::string, bool> cases[] = {
+      {"awake ", "Window", false}, {"opening ", "Window", false}, {"opening ", "", true}};
+  for (const auto& [event, path, waits] : cases) {
+    FixtureScreen::hides = {event, path};
+    const auto screen = Push("option");
+    Settle();
+    EXPECT_EQ(screen->hasOpened(), !waits) << event << path;
+    EXPECT_EQ(IsShown("Blocker"), waits) << event << path;
+    screen->Show();
+    Settle();
+    EXPECT_EQ(screen->events, "awake top opening opened ") << event << path;
+    EXPECT_FALSE(IsShown("Blocker")) << event << path;
+    PressBack();
+    Settle();
+    EXPECT_FALSE(screen) << event << path;
+  }
+  FixtureScreen::hides = {};
+}
+
 TEST_F(ScreensTest, CoveredScreensHideAndComeBackWithTheBackKey) {
   const auto hud = Open("hud");
   EXPECT_TRUE(IsShown("Root"));

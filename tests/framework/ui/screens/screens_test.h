@@ -11,9 +11,9 @@ struct FixtureScreen : Orvane::UIPanelController {
   using UIPanelController::Close;
   using UIPanelController::Open;
 
-  void OnAwake() override { events += "awake "; }
+  void OnAwake() override { Note("awake "); }
   void OnBecameTopPanel() override { events += "top "; }
-  void OnBeforeOpenning() override { events += "opening "; }
+  void OnBeforeOpenning() override { Note("opening "); }
   void OnBeforeClosing() override { events += "closing "; }
   void OnClose() override { events += "closed "; }
   void OnStart() override {
@@ -22,11 +22,19 @@ struct FixtureScreen : Orvane::UIPanelController {
     Bind("Window/btnCredits", [this] { navigationController->PushPanel("credits"); });
   }
 
+  void Note(const std::string& event) {
+    events += event;
+    const auto& [when, path] = hides;
+    if (event == when) (path.empty() ? sceneObject() : transform().Find(path)->sceneObject()).SetActive(false);
+  }
+
   void Bind(std::string_view path, std::function<void()> action) {
     if (const auto button = transform().Find(path)) button->GetComponent<Engine::Button>()->onClick.Add(this, action);
   }
 
   std::string events;
+  static inline std::pair<std::string, std::string>
+      hides;  // the event at which new screens hide an object, and its path
 };
 
 // What a game's scene root does with its navigator.
