@@ -139,8 +139,9 @@ Screen UINavigationController::PushPanel(std::string_view type, std::optional<Pa
 
 void UINavigationController::Stack(UIPanelController& panel, std::string type, int depth,
                                    std::optional<PanelBackdropType> backdropType) {
+  // In front of the top screen, as the depth is: after a screen beneath the top has gone, a count would repeat a z.
+  const float z = (panels_.empty() ? 0 : topPanel()->panelZ()) + STEP_PANEL_DEPTH_3D;
   panels_.push_back(panel);
-  const float z = static_cast<float>(panels_.size()) * STEP_PANEL_DEPTH_3D;
   panel.OnPanelPushed(std::move(type), *this, depth, z, backdropType);
   panel.OnBecameTopPanel();
 }
@@ -157,7 +158,7 @@ Screen UINavigationController::PopPanel(Screen panel) {
 }
 
 std::vector<Screen> UINavigationController::PopToPanel(std::string_view type) {
-  return PopWhile([&] { return !panels_.empty() && topPanel()->GetPanelType() != type; });
+  return PopWhile([&] { return panels_.size() > 1 && topPanel()->GetPanelType() != type; });
 }
 
 std::vector<Screen> UINavigationController::PopToRootPanel() {

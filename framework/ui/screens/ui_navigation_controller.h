@@ -56,7 +56,7 @@ class UINavigationController : public Engine::Behaviour {
   // These answer what they took off, top first. It is destroyed at the end of the frame, without closing.
   Screen PopPanel();
   Screen PopPanel(Screen panel);
-  // Takes off everything, the root too, when no screen has that type.
+  // Stops at the root when no screen has that type.
   std::vector<Screen> PopToPanel(std::string_view type);
   std::vector<Screen> PopToRootPanel();
 

@@ -71,6 +71,7 @@ void UIPanelController::OnPanelPushed(std::string type, UINavigationController& 
   panelType = std::move(type);
   navigationController = navigator;
   panelDepth_ = depth;
+  panelZ_ = panelZ;
   uiPanel->setDepth(depth);
   SetLocalZ(uiPanel->transform(), panelZ);
   CreateBackdrop(backdropType.value_or(config.backdropType));

@@ -45,6 +45,7 @@ class UIPanelController : public Engine::Behaviour, public IBackButtonTarget {
   const UIPanelControllerConfig& GetConfig() const { return config; }
   virtual std::string GetPanelDescription() const { return {}; }
   int panelDepth() const { return panelDepth_; }
+  float panelZ() const { return panelZ_; }
   bool hasOpened() const { return hasOpened_; }
   // It has begun to close, or has been destroyed.
   bool willDispose() const { return willDispose_; }
@@ -133,6 +134,7 @@ class UIPanelController : public Engine::Behaviour, public IBackButtonTarget {
   Task openningTask_;
   Engine::Connection animationEnd_ = Engine::Connection::None;  // on the first animator
   int panelDepth_ = 0;
+  float panelZ_ = 0;
   bool isPrepared_ = false;
   bool isOpenning_ = false;
   bool hasOpened_ = false;

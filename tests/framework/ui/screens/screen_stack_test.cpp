@@ -37,9 +37,24 @@ TEST_F(ScreensTest, ScreensStackAtRisingDepths) {
   EXPECT_FALSE(first || second || third || fourth);
   EXPECT_THAT(Navigator::GetPanelHistoryLog(), testing::StartsWith("+$Root, +CommonBlocker, -CommonBlocker, +option"));
 
-  EXPECT_THAT(navigator().PopToPanel("absent"), ElementsAre(root));
+  EXPECT_EQ(navigator().PopPanel(), root);
   Step();
   EXPECT_THROW(navigator().PopPanel(), std::logic_error);
+}
+
+TEST_F(ScreensTest, EveryScreenKeepsAPlaceOfItsOwnAndTheRootStays) {
+  const auto root = navigator().rootPanel();
+  const auto first = Push("option"), second = Push("hud");
+  navigator().PopPanel(first);
+  const auto third = Push("credits");
+  EXPECT_EQ(DepthAndZ(second), std::pair(160, -1800.f));
+  EXPECT_EQ(DepthAndZ(third), std::pair(165, -2400.f));
+
+  EXPECT_THAT(navigator().PopToPanel("absent"), ElementsAre(third, second));
+  EXPECT_EQ(navigator().topPanel(), root);
+  EXPECT_EQ(navigator().topPanelType(), "STATIC");
+  EXPECT_TRUE(IsShown("Root"));
+  EXPECT_EQ(DepthAndZ(Push("option")), std::pair(155, -1200.f));
 }
 
 TEST_F(ScreensTest, ADynamicRootComesFromTheTableAndAMissingRootIsAnError) {
