@@ -227,6 +227,7 @@ void UINavigationController::ChangeScene(std::string_view type, std::string_view
 
   currSceneInfo = *next;
   if (uiRoot_) uiRoot_->setDeaf(true);  // a second finger must not ask for another scene
+  isLoadPending_ = true;
   if (usesCurtain()) {
     OpenLoadingPanel(LoadingState::Opening, {this, &UINavigationController::LoadScene});
   } else {
@@ -244,8 +245,17 @@ void UINavigationController::ChangeSceneToTitle(bool async) {
 }
 
 void UINavigationController::LoadScene() {
+  if (!std::exchange(isLoadPending_, false)) return;
   onBeforeChangeScene.Fire();
   Scene::Load(scene()->sceneName);
+}
+
+// The interface is deaf until the next scene comes, so a change must not wait for a curtain that will never call back:
+// one that was started again, turned back or switched off on the way.
+void UINavigationController::Update() {
+  const bool isCurtainOpening = loadingPanel_ && loadingPanel_->sceneObject().activeInHierarchy() &&
+                                loadingPanel_->state() == LoadingState::Opening;
+  if (isLoadPending_ && !isCurtainOpening) LoadScene();
 }
 
 void UINavigationController::OnChangeScene() {

@@ -111,6 +111,7 @@ class UINavigationController : public Engine::Behaviour {
 
  private:
   void Wake() override;
+  void Update() override;
   void SetStaticRootPanel();
   void AssertRootPanel() const;
   void AutoPushOnceOpened();
@@ -135,6 +136,7 @@ class UINavigationController : public Engine::Behaviour {
   std::vector<Screen> panels_;  // bottom first
   std::string topPanelType_;
   bool isOpenedBlocker_ = false;
+  bool isLoadPending_ = false;  // from a change of scene until the next scene is asked for
   int64_t closedPanelAt_ = -1;  // the frame
   Engine::Ref<ToastLayer> toasts_;
 };

@@ -42,6 +42,23 @@ TEST_F(ScreensTest, TheCurtainCoversAChangeOfScene) {
   EXPECT_EQ(Navigator::GetSceneHistoryLog(), "Game, Title");
 }
 
+TEST_F(ScreensTest, AChangeOfSceneEndsInTheNewSceneWhateverIsDoneWithTheCurtainMeanwhile) {
+  const std::pair<std::string, std::function<void()>> meddlers[] = {
+      {"started again", [] { navigator().OpenLoadingPanel(LoadingState::Opening, {}); }},
+      {"shown at once", [] { navigator().OpenLoadingPanel(LoadingState::Opened, {}); }},
+      {"turned back", [] { navigator().GetLoadingPanel()->Init(LoadingState::Closing, {}); }},
+      {"switched off", [] { navigator().ToggleLoadingPanel(false); }},
+  };
+  for (const auto& [meddling, meddle] : meddlers) {
+    LoadScene(kScene, "TitleScene");
+    Settle();
+    navigator().ChangeScene("Game", false);
+    StepSeconds(0.1);
+    meddle();
+    EXPECT_TRUE(StepUntil([] { return Scene::name() == "GameScene"; }, 0.5)) << meddling;
+  }
+}
+
 TEST_F(ScreensTest, TheCurtainAnswersOnlyItsLastCaller) {
   std::string answered;
   navigator().OpenLoadingPanel(LoadingState::Opening, {Owner::Process(), [&] { answered += "first "; }});
