@@ -20,7 +20,21 @@ void PanelContinue::Describe(Fields<PanelContinue>& fields) {
       .Add("btnAd", &PanelContinue::btnAd);
 }
 
+namespace {
+
+WidgetProductBuy::Product CoinPrice() {
+  return Products::Continue({MoneyType::coin, GameSettings::instance().continuePrice});
+}
+
+WidgetProductBuy::Product VideoPrice() { return Products::Continue(Money::DEFAULT_PRICE_AD); }
+
+}  // namespace
+
 void PanelContinue::OnAwake() {
+  // The buttons are bound once the screen has opened, but show their prices while it opens.
+  btnCoin->SetProduct(CoinPrice());
+  btnCoin->setIsEnabled(GameData::instance().CanBuy(btnCoin->product()->price.amount));
+  btnAd->SetProduct(VideoPrice());
   counter->setEnabled(false);
   counter->ResetToBeginning();  // so that it shows its first number while the screen opens
   counter->onFinished.Add(this, &PanelContinue::OnFinished_Counter);
@@ -29,13 +43,10 @@ void PanelContinue::OnAwake() {
 
 void PanelContinue::OnStart() {
   RunCountdown();
-  const int price = GameSettings::instance().continuePrice;
   const Callback<> onClick(this, &PanelContinue::OnBeforeBuy);
-  btnCoin->Init(Products::Continue({MoneyType::coin, price}), "", onClick, {},
-                {this, &PanelContinue::OnContinueByCoin});
-  btnCoin->setIsEnabled(GameData::instance().CanBuy(price));
-  btnAd->Init(Products::Continue(Money::DEFAULT_PRICE_AD), "continueGame", onClick, {},
-              {this, &PanelContinue::OnContinueByAd});
+  btnCoin->Init(CoinPrice(), "", onClick, {}, {this, &PanelContinue::OnContinueByCoin});
+  btnCoin->setIsEnabled(GameData::instance().CanBuy(btnCoin->product()->price.amount));
+  btnAd->Init(VideoPrice(), "continueGame", onClick, {}, {this, &PanelContinue::OnContinueByAd});
 }
 
 // The countdown
