@@ -44,13 +44,9 @@ void PanelResult::OnAwake() {
   InitEvents();
   InitSlots();
   pivotZ = pivot->localPosition().z;
-  CreateCharacter(data.GetSelectedCharacter()).Hide();
+  // On the stand from the screen's first frame, so that the stand never shows empty while the screen opens.
+  CreateCharacter(data.GetSelectedCharacter()).Play(CharacterAnimationType::Cry);
   animBottomButtons->Play();
-}
-
-void PanelResult::OnStart() {
-  stand_.model()->Show();
-  stand_.model()->Play(CharacterAnimationType::Cry);
 }
 
 void PanelResult::AfterShow(bool) {

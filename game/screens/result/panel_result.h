@@ -19,7 +19,6 @@ class PanelResult : public PanelBase {
   using Slots = std::vector<Engine::Ref<ResultSlotBase>>;
 
   void OnAwake() override;
-  void OnStart() override;
   void AfterShow(bool visible) override;
   void AfterHide(bool visible) override;
 

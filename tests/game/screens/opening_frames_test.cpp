@@ -4,6 +4,7 @@
 #include "engine/ui/text/label.h"
 #include "framework/ui/screens/ui_navigation_controller.h"
 #include "game/core/data/game_data.h"
+#include "game/core/runner/character_model.h"
 #include "game/screens/buy/widget_product_buy.h"
 #include "tests/game/game_test.h"
 
@@ -52,7 +53,7 @@ class OpeningFramesTest : public GameTest {
   }
 };
 
-TEST_F(OpeningFramesTest, TheOfferShowsItsPricesFromItsFirstFrame) {
+TEST_F(OpeningFramesTest, TheOfferShowsItsPricesAndTheResultItsCharacterFromTheirFirstFrames) {
   Die();
 
   std::vector<std::string> coinPrices, videoPrices;
@@ -63,6 +64,15 @@ TEST_F(OpeningFramesTest, TheOfferShowsItsPricesFromItsFirstFrame) {
   EXPECT_GT(offerFrames, 5);
   EXPECT_EQ(coinPrices, std::vector<std::string>(offerFrames, "10"));
   EXPECT_EQ(videoPrices, std::vector<std::string>(offerFrames, "Free"));
+
+  game.Back();
+  int framesWithCharacter = 0;
+  const int resultFrames = WhileOpening("game_result", [&](const Orvane::UIPanelController& result) {
+    const std::vector<Ref<CharacterModel>> shown = result.GetComponentsInChildren<CharacterModel>();
+    framesWithCharacter += shown.size() == 1 && shown[0]->IsPlaying(CharacterAnimationType::Cry);
+  });
+  EXPECT_GT(resultFrames, 5);
+  EXPECT_EQ(framesWithCharacter, resultFrames);
 }
 
 }  // namespace
