@@ -6,6 +6,7 @@
 #include "engine/host/application.h"
 #include "engine/services/social/records_screen.h"
 #include "engine/storage/files.h"
+#include "engine/ui/text/localization.h"
 
 namespace Engine {
 
@@ -19,6 +20,16 @@ LocalGameServices& LocalGameServices::instance() {
 void LocalGameServices::Activate(bool debugLog) {
   isActive_ = true;
   if (debugLog) Log::Info("Game services are local to this device.");
+}
+
+// The table's text for the player when it has one, and English without it.
+UserProfile LocalGameServices::NamedPlayer() const {
+  UserProfile named = player;
+  if (named.userName.empty()) {
+    const std::string* name = Localization::Find("@RECORDS_PLAYER");
+    named.userName = name ? *name : "Player";
+  }
+  return named;
 }
 
 void LocalGameServices::Authenticate(Callback<bool> onResult) {
@@ -57,7 +68,7 @@ void LocalGameServices::LoadUsers(std::vector<std::string> userIds,
                                   Callback<const std::vector<UserProfile>&> onLoaded) {
   std::vector<UserProfile> users;
   if (BeginLoad()) {
-    users.push_back(player);
+    users.push_back(NamedPlayer());
     for (const Rival& rival : rivals) users.push_back(rival.profile);
     std::erase_if(users, [&](const UserProfile& user) { return std::ranges::count(userIds, user.id) == 0; });
   }
@@ -102,9 +113,9 @@ std::vector<LeaderboardScore> LocalGameServices::Ranking(const std::string& lead
   return ranking;
 }
 
-void LocalGameServices::ShowLeaderboardScreen() { RecordsScreen::ShowScores(player.userName, records()); }
+void LocalGameServices::ShowLeaderboardScreen() { RecordsScreen::ShowScores(NamedPlayer().userName, records()); }
 
-void LocalGameServices::ShowAchievementsScreen() { RecordsScreen::ShowAchievements(player.userName, records()); }
+void LocalGameServices::ShowAchievementsScreen() { RecordsScreen::ShowAchievements(NamedPlayer().userName, records()); }
 
 PlayerRecords& LocalGameServices::records() {
   if (!records_) records_.emplace(Files::Join(Files::dataFolder(), kFileName));

@@ -25,7 +25,7 @@ class LocalGameServices : public GameServices {
   void Activate(bool debugLog) override;
 
   bool isAuthenticated() const override { return isAuthenticated_; }
-  UserProfile localUser() const override { return isAuthenticated_ ? player : UserProfile(); }
+  UserProfile localUser() const override { return isAuthenticated_ ? NamedPlayer() : UserProfile(); }
   void Authenticate(Callback<bool> onResult) override;
   void SignOut() override { isAuthenticated_ = false; }
 
@@ -42,7 +42,7 @@ class LocalGameServices : public GameServices {
 
   // How it behaves.
   LateAnswers answers;
-  UserProfile player{.id = "local-player", .userName = "Player"};
+  UserProfile player{.id = "local-player"};  // without a name it is called what the language calls a player
   std::vector<Rival> rivals;
   bool acceptsSignIn = true;
   Reports reports = Reports::Succeed;
@@ -53,6 +53,7 @@ class LocalGameServices : public GameServices {
 
  private:
   PlayerRecords& records();
+  UserProfile NamedPlayer() const;
   void Report(FunctionRef<bool()> record, const Callback<bool>& onResult);
   bool BeginLoad();
   std::vector<LeaderboardScore> Ranking(const std::string& leaderboardId, Leaderboard::UserScope scope);

@@ -6,6 +6,7 @@
 #include "engine/host/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/text/localization.h"
 #include "tests/support/engine_test.h"
 
 namespace Engine {
@@ -83,6 +84,26 @@ TEST_F(RecordsScreenTest, OneScreenReplacesAnotherAndTheBackKeyClosesItEvenWhile
   StepSeconds(0.5);
   EXPECT_EQ(game->count, 0);
   EXPECT_FALSE(Scene::Find("Achievements") || Scene::Find("Leaderboard"));
+}
+
+// The one local player has no name of its own, so the platform calls it what the player's language does.
+TEST_F(RecordsScreenTest, NamesThePlayerInTheLanguageOfTheGame) {
+  services.rivals = {{{.id = "ada", .userName = "Ada"}, 90}};
+  for (const auto& [language, name] : {std::pair{"es", "Jugador"}, {"zh", "玩家"}, {"en", "Player"}}) {
+    SCOPED_TRACE(language);
+    Localization::setLanguage(language);
+    services.ShowLeaderboardScreen();
+    StepSeconds(0.5);
+    EXPECT_EQ(VisibleTexts().at(1), name);
+    EXPECT_EQ(services.localUser().userName, name);
+
+    std::vector<std::string> names;
+    services.LoadUsers({"local-player", "ada"}, {Owner::Process(), [&](const std::vector<UserProfile>& users) {
+                                                   for (const UserProfile& user : users) names.push_back(user.userName);
+                                                 }});
+    StepSeconds(0.1);
+    EXPECT_THAT(names, ElementsAre(name, "Ada"));
+  }
 }
 
 }  // namespace
