@@ -5,6 +5,7 @@
 
 #include "engine/ui/layout/ui_root.h"
 #include "engine/ui/text/glyph_cache.h"
+#include "engine/ui/text/label_group.h"
 #include "engine/ui/text/localization.h"
 
 namespace Engine {
@@ -48,14 +49,24 @@ void Label::setText(std::string_view text) {
 }
 
 const TextLayout& Label::layout() {
-  if (isLaidOut_ && laidOutFor_ == TextGeneration()) return layout_;
+  if (isCurrent()) return layout_;
+  if (group_) {
+    group_->LayOut();
+  } else {
+    LayOut(INFINITY);
+  }
+  return layout_;
+}
+
+bool Label::isCurrent() const { return isLaidOut_ && laidOutFor_ == TextGeneration(); }
+
+void Label::LayOut(float largestSize) {
   if (!font_) font_ = Resources::Load<Font>("Normal");
   layout_.SetText(text(), {font_.get(), fontSize_, spacing_});
-  BreakLines();
+  BreakLines(std::min(fontSize_, largestSize));
   MarkAsChanged();
   isLaidOut_ = true;
   laidOutFor_ = TextGeneration();
-  return layout_;
 }
 
 void Label::ResizeChanged() {
@@ -70,13 +81,16 @@ void Label::Wake() {
   Widget::Wake();
 }
 
+// Which labels of a group are shown changes the size that they share.
 void Label::OnEnable() {
   Widget::OnEnable();
   if (sizesItself()) selfSizing.Join(*this, seat_);
+  if (group_) group_->MarkAsChanged();
 }
 
 void Label::OnDisable() {
   selfSizing.Leave(seat_);
+  if (group_) group_->MarkAsChanged();
   Widget::OnDisable();
 }
 
@@ -99,21 +113,24 @@ void Label::OnFill(Quads& quads) {
 
 Widget::Surface Label::surface() const { return {GlyphCache::Shared().texture()}; }
 
-void Label::MarkTextChanged() { isLaidOut_ = false; }
+void Label::MarkTextChanged() {
+  isLaidOut_ = false;
+  if (group_) group_->MarkAsChanged();
+}
 
-void Label::BreakLines() {
+void Label::BreakLines(float fontSize) {
   if (overflow_ == Overflow::ShrinkContent) {
-    ShrinkToFit();
+    ShrinkToFit(fontSize);
   } else {
-    layout_.Wrap(fontSize_, overflow_ == Overflow::ResizeFreely ? INFINITY : width());
+    layout_.Wrap(fontSize, overflow_ == Overflow::ResizeFreely ? INFINITY : width());
   }
   layout_.Truncate(sizesItself() ? std::max(maxLines_, 0) : LinesThatFit(),
                    overflow_ == Overflow::ResizeFreely ? INFINITY : width());
   if (sizesItself()) setSize({overflow_ == Overflow::ResizeFreely ? layout_.size().x : width(), layout_.size().y});
 }
 
-void Label::ShrinkToFit() {
-  for (float size = fontSize_;; size *= kShrinkStep) {
+void Label::ShrinkToFit(float fontSize) {
+  for (float size = fontSize;; size *= kShrinkStep) {
     const bool areWordsWhole = layout_.Wrap(size, width());
     const bool fits = areWordsWhole && size <= height() && layout_.lines().size() <= LinesThatFit();
     if (fits || !(size > kSmallestFontSize)) return;

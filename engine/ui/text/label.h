@@ -5,8 +5,10 @@
 
 namespace Engine {
 
+class LabelGroup;
+
 // UTF-8 text, drawn at the screen's own resolution. A text that begins with "@" is a key of the localisation table,
-// and follows the language. Without a size the label is as large as its text.
+// and follows the language. Without a size the label is as large as its text. A LabelGroup may make it smaller.
 class Label : public Widget {
  public:
   enum class Alignment { Automatic, Left, Center, Right };  // automatic follows the pivot
@@ -46,13 +48,17 @@ class Label : public Widget {
   Surface surface() const override;
 
  private:
+  friend class LabelGroup;
   struct Pass;
 
   bool sizesItself() const { return overflow_ == Overflow::ResizeFreely || overflow_ == Overflow::ResizeHeight; }
+  bool isCurrent() const;
   void MarkTextChanged();
-  void BreakLines();
+  // At its own font size or at `largestSize`, whichever is smaller.
+  void LayOut(float largestSize);
+  void BreakLines(float fontSize);
   float AlignmentFraction() const;
-  void ShrinkToFit();
+  void ShrinkToFit(float fontSize);
   size_t LinesThatFit() const;
   void FillPass(Quads& quads, const Pass& pass) const;
 
@@ -70,6 +76,7 @@ class Label : public Widget {
   std::optional<Color> shadowColor_;
 
   RosterSeat seat_;
+  Ref<LabelGroup> group_;
   TextLayout layout_;
   bool isLaidOut_ = false;
   uint32_t laidOutFor_ = 0;  // the generations of fonts and language

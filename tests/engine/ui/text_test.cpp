@@ -1,5 +1,6 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/text/label_group.h"
 #include "engine/ui/text/localization.h"
 #include "engine/ui/text/text_table.h"
 #include "tests/engine/ui/ui_test.h"
@@ -61,6 +62,31 @@ TEST_F(LabelTest, ALabelFollowsTheLanguageAndItsFontsReplacement) {
   EXPECT_EQ(VisibleTexts(), std::vector<std::string>{"玩"});
   EXPECT_NEAR(label.width(), 50, 3);
   EXPECT_EQ(Localization::Get("@NONE"), "@NONE");
+}
+
+TEST_F(LabelTest, TheLabelsOfAGroupShareTheLargestSizeAtWhichEachFits) {
+  LoadUi(R"({"name": "Row", "components": {"LabelGroup": {"labels": ["Price", "Offer", "Note"]}}, "children": [
+      {"name": "Price", "components": {"Label": {"fontSize": 72, "size": [200, 90], "text": "10"}}},
+      {"name": "Offer", "components": {"Label": {"fontSize": 60, "size": [200, 90], "text": "Free"}}},
+      {"name": "Note", "components": {"Label": {"fontSize": 50, "size": [200, 90], "text": "ok"}}}]})");
+  LabelGroup& group = Get<LabelGroup>("Row");
+  Label &price = Get<Label>("Price"), &offer = Get<Label>("Offer"), &note = Get<Label>("Note");
+  const auto sizes = [&] {
+    return std::vector{price.layout().fontSize(), offer.layout().fontSize(), note.layout().fontSize()};
+  };
+  EXPECT_EQ(sizes(), std::vector<float>(3, 50));  // none grows
+
+  offer.setText("Congratulations");
+  const float shared = group.fontSize();
+  EXPECT_LT(shared, 45);
+  EXPECT_EQ(sizes(), std::vector<float>(3, shared));
+  EXPECT_EQ(LinesOf(offer.layout()), U"Congratulations/");
+  EXPECT_LE(offer.layout().size().x, 200);
+
+  // Hidden labels count for nothing.
+  offer.sceneObject().SetActive(false);
+  note.sceneObject().SetActive(false);
+  EXPECT_EQ(price.layout().fontSize(), 72);
 }
 
 TEST(TextTableTest, FilesMergeByLanguageAndFaultsNameTheirLine) {
