@@ -10,7 +10,13 @@ class MapBlock : public MapObjectBase, public ISerializableMapObject {
     fields.Add("faceF", &MapBlock::faceF).Add("faceB", &MapBlock::faceB);
   }
 
-  std::string GetSerializedData() const override { return {}; }
+  std::string GetSerializedData() const override {
+    std::string faces;
+    for (const auto& [letter, face] : {std::pair('T', faceT), std::pair('L', faceL), std::pair('F', faceF)}) {
+      if (face && face->activeSelf()) faces += letter;
+    }
+    return faces;
+  }
 
   void ApplySerializedData(std::string_view data) override {
     Show(faceT, data.find('T') != data.npos);

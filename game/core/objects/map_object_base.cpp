@@ -7,8 +7,10 @@ void MapObjectBase::ApplyInfo(const MapObjectInfo& info) {
   transform().setLocalScale(Engine::Vector3(1));
   transform().setLocalPosition(info.pos);
   transform().setLocalEulerAngles(info.rot);
-  if (info.extra.empty()) return;
-  if (const auto serializable = GetComponent<ISerializableMapObject>()) serializable->ApplySerializedData(info.extra);
+  const auto serializable = GetComponent<ISerializableMapObject>();
+  if (!serializable) return;
+  if (!templateState) templateState = serializable->GetSerializedData();
+  serializable->ApplySerializedData(info.extra.empty() ? *templateState : info.extra);
 }
 
 void MapObjectBase::Release() {

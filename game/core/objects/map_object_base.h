@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/scene_object.h"
 #include "game/core/track/map_object_info.h"
 
@@ -25,7 +27,7 @@ class ISerializableMapObject {
 // The root of everything that stands on the track: a pooled copy of a template, placed by a record.
 class MapObjectBase : public Engine::Behaviour, public IMapObject {
  public:
-  // A record without an extra leaves the copy in the state of its last use.
+  // A record without an extra gives the copy the state that its template gave it, never that of its last use.
   void ApplyInfo(const MapObjectInfo& info) override;
 
   // Returns the copy to its pool.
@@ -45,4 +47,5 @@ class MapObjectBase : public Engine::Behaviour, public IMapObject {
  private:
   MapObjectInfo info_;
   uint32_t releaseCount_ = 0;
+  std::optional<std::string> templateState;  // the extra of the copy as it first came out of its pool
 };

@@ -128,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckPointCase{"ALaterWorldsStart", kNoCheckPoints, 110, {-54, 0, 54}},
                     CheckPointCase{"ASignThatStillStands", kStairs, 13, {-4, 0, 4}},
                     CheckPointCase{"ASignLongRecycled", "uuuuRrrruuuurrrruuuurrrr", 60, {-16, 0, 12}},
-                    // A seam's sign has no extra, and so is a checkpoint if its pooled copy was one before.
-                    CheckPointCase{"ASignAtASeam", kStairs, 100, {-66, 0, 66}}),
+                    // Past the sign at the seam before, which is none, though its pooled copy may have been one.
+                    CheckPointCase{"PastASignAtASeam", kStairs, 100, {-66, 0, 62}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(RunnerTest, ABrokenHurdleAndCollectedCoinsStayAwayAfterAContinue) {
