@@ -139,7 +139,7 @@ void TrackBuilder::ParseTrack(bool checkOverlap) {
   std::erase_if(piece.objectInfos, [this](const MapObjectInfo& record) { return IsLeftOut(record); });
   if (trackInfoIndex == 0) piece.AddOriginRoad(offset);
   if (checkOverlap) piece.JoinTo(previous);
-  if (!HasNextTrack()) piece.AddWorldEnd(previous);
+  if (!HasNextTrack()) piece.AddWorldEnd();
 
   // The window may reach later pieces before the runner has arrived to take its first checkpoint.
   if (trackInfoIndex == 0) firstSignInfo_ = piece.FindFirstSign(offset);

@@ -12,8 +12,9 @@ auto LiesAt(const Vector3& pos) {
   return [pos](const MapObjectInfo& info) { return Near(info.pos, pos); };
 }
 
+// No checkpoint: a continue returns only to those that a piece names.
 MapObjectInfo TurnAt(const MapObjectInfo& marker) {
-  return {MapObjectType::Turn, MapObjectInfo::GetCommonTemplateName("P_Sign_Turn"), marker.pos, marker.rot};
+  return {MapObjectType::Turn, MapObjectInfo::GetCommonTemplateName("P_Sign_Turn"), marker.pos, marker.rot, "0"};
 }
 
 MapObjectInfo JumpAt(const MapObjectInfo& marker) {
@@ -30,26 +31,24 @@ TrackPiece::TrackPiece(std::vector<MapObjectInfo> records, int worldId)
 }
 
 void TrackPiece::AddOriginRoad(const Vector3& origin) {
-  if (CountAt(origin) == 0) Prepend(RoadAt({.pos = origin}));
+  if (CountAt(origin) == 0) Prepend(RoadAt(origin));
 }
 
 void TrackPiece::JoinTo(const TrackPiece& previous) {
-  if (!Near(startGizmo.rot, previous.endGizmo.rot)) Prepend(TurnAt(startGizmo));
-
-  // A side brings a bare cube when exactly one of its records lies on the seam.
-  const bool isBareBefore = previous.CountAt(startGizmo.pos) == 1;
-  const bool isBareHere = CountAt(startGizmo.pos) == 1;
-  if (isBareBefore && isBareHere) {
-    // With a turn sign as the one record here, the cube before carries it: nothing is doubled.
-    const auto doubled = std::ranges::find_if(objectInfos, LiesAt(startGizmo.pos));
-    if (doubled->type != MapObjectType::Turn) objectInfos.erase(doubled);
-  } else if (!isBareBefore && !isBareHere) {
-    Prepend(RoadAt(startGizmo));
+  const CubeFaces::Places before = previous.CubePlaces();
+  const auto isDoubled = [&](const MapObjectInfo& info) {
+    return CubeFaces::IsCube(info) && before.contains(info.pos);
+  };
+  std::erase_if(objectInfos, isDoubled);
+  if (!before.contains(startGizmo.pos) && !CubePlaces().contains(startGizmo.pos)) {
+    Prepend(RoadAt(startGizmo.pos, before));
   }
+  // Signs come before the cubes under them.
+  if (!Near(startGizmo.rot, previous.endGizmo.rot)) Prepend(TurnAt(startGizmo));
 }
 
-void TrackPiece::AddWorldEnd(const TrackPiece& previous) {
-  if (!previous.objectInfos.empty() && previous.CountAt(endGizmo.pos) != 1) objectInfos.push_back(RoadAt(endGizmo));
+void TrackPiece::AddWorldEnd() {
+  if (!CubePlaces().contains(endGizmo.pos)) objectInfos.push_back(RoadAt(endGizmo.pos));
   objectInfos.push_back(JumpAt(endGizmo));
 }
 
@@ -62,8 +61,17 @@ MapObjectInfo TrackPiece::FindFirstSign(const Vector3& offset) const {
 
 int TrackPiece::CountAt(const Vector3& pos) const { return std::ranges::count_if(objectInfos, LiesAt(pos)); }
 
-MapObjectInfo TrackPiece::RoadAt(const MapObjectInfo& marker) const {
-  return {MapObjectType::Road, MapObjectInfo::GetTemplateName(worldId, "!4:1"), marker.pos, marker.rot};
+CubeFaces::Places TrackPiece::CubePlaces() const {
+  CubeFaces::Places places;
+  CubeFaces::AddPlaces(objectInfos, places);
+  return places;
+}
+
+// Unturned, since its faces are named by the track's axes.
+MapObjectInfo TrackPiece::RoadAt(const Vector3& pos, CubeFaces::Places around) const {
+  CubeFaces::AddPlaces(objectInfos, around);
+  return {
+      MapObjectType::Road, MapObjectInfo::GetTemplateName(worldId, "!4:1"), pos, {}, CubeFaces::Uncovered(pos, around)};
 }
 
 void TrackPiece::Prepend(MapObjectInfo info) { objectInfos.insert(objectInfos.begin(), std::move(info)); }

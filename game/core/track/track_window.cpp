@@ -1,13 +1,13 @@
 #include "game/core/track/track_window.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
 #include "framework/foundation/pools/object_pool.h"
 #include "framework/foundation/scene/template_util.h"
 #include "game/core/objects/map_block.h"
+#include "game/core/track/cube_faces.h"
 
 using namespace Engine;
 using namespace Orvane;
@@ -47,16 +47,6 @@ const std::vector<std::pair<std::string, int>>& PoolsOfEveryRun() {
 }
 
 bool CanStandOnTrack(const Ref<SceneObject>& original) { return original && original->GetComponent<MapObjectBase>(); }
-
-bool IsCube(const MapObjectInfo& info) { return info.type == MapObjectType::Road || info.type == MapObjectType::Block; }
-
-std::string UncoveredFaces(const Vector3& cube, const std::unordered_set<Vector3, TrackHash>& cubes) {
-  std::string faces;
-  if (!cubes.contains(cube + kUp)) faces += 'T';
-  if (!cubes.contains(cube + kRight)) faces += 'L';
-  if (!cubes.contains(cube - kForward)) faces += 'F';
-  return faces;
-}
 
 }  // namespace
 
@@ -144,13 +134,13 @@ void TrackWindow::Restore(const MapObjectInfo& info) {
 
 // The track may now begin at the checkpoint, which lays bare faces that were authored as covered.
 void TrackWindow::RecomputeFaces() const {
-  std::unordered_set<Vector3, TrackHash> cubes;
+  CubeFaces::Places cubes;
   ForEachObject([&](MapObjectBase& object) {
-    if (IsCube(object.info())) cubes.insert(object.info().pos);
+    if (CubeFaces::IsCube(object.info())) cubes.insert(object.info().pos);
   });
   ForEachObject([&](MapObjectBase& object) {
-    auto* block = IsCube(object.info()) ? dynamic_cast<MapBlock*>(&object) : nullptr;
-    if (block) block->ApplySerializedData(UncoveredFaces(object.info().pos, cubes));
+    auto* block = CubeFaces::IsCube(object.info()) ? dynamic_cast<MapBlock*>(&object) : nullptr;
+    if (block) block->ApplySerializedData(CubeFaces::Uncovered(object.info().pos, cubes));
   });
 }
 

@@ -1,6 +1,8 @@
 
 #include "engine/core/text.h"
 #include "game/core/data/game_data.h"
+#include "game/core/track/cube_faces.h"
+#include "game/core/track/game_util.h"
 #include "game/core/track/track_info_picker.h"
 #include "game/core/track/track_library.h"
 #include "game/core/track/track_piece.h"
@@ -131,8 +133,101 @@ TEST_F(TrackFormatTest, ASeamGetsRoadAndASignWhereItTurns) {
   EXPECT_EQ(AtSeam("R", "", false), "");
   EXPECT_EQ(AtSeam("", "R", false), "R");
   EXPECT_EQ(AtSeam("", "", false), "R");
-  EXPECT_EQ(AtSeam("R", "R", true), "TR");
+  EXPECT_EQ(AtSeam("R", "R", true), "T");
   EXPECT_EQ(AtSeam("R", "", true), "T");
+  EXPECT_EQ(AtSeam("", "", true), "TR");
+}
+
+// What the builder adds, checked against what lies around it: `kind` of `pos` as the one cube there, its faces those
+// that no cube covers, unturned; a turn sign that is no checkpoint.
+void ExpectAddedRecords(const std::vector<MapObjectInfo>& added, const CubeFaces::Places& cubes) {
+  for (const MapObjectInfo& info : added) {
+    if (info.type == MapObjectType::Turn) {
+      EXPECT_EQ(info.extra, "0");
+    }
+    if (CubeFaces::IsCube(info)) {
+      EXPECT_EQ(info.extra, CubeFaces::Uncovered(info.pos, cubes)) << info.pos.x << ' ' << info.pos.z;
+      EXPECT_EQ(info.rot, Vector3());
+    }
+  }
+}
+
+std::vector<MapObjectInfo> Added(const std::vector<MapObjectInfo>& laid, std::vector<MapObjectInfo> read) {
+  std::vector<MapObjectInfo> added;
+  for (const MapObjectInfo& info : laid) {
+    if (const auto found = std::ranges::find(read, info); found != read.end()) {
+      read.erase(found);
+    } else {
+      added.push_back(info);
+    }
+  }
+  return added;
+}
+
+// Cubes beside and above the new ones cover some of their faces: at +X of the origin, at -Z of both others, and above
+// the seam.
+TEST_F(TrackFormatTest, TheCubesThatTheBuilderAddsShowOnlyTheirUncoveredFaces) {
+  const auto piece = [](std::vector<std::string_view> texts) {
+    std::vector<MapObjectInfo> records;
+    for (const std::string_view text : texts) records.push_back(Record(text));
+    return TrackPiece(records, 2);
+  };
+  TrackPiece first =
+      piece({"1|p|0|2|1", "3|!1:1|1,0,0|0|TLF", "2|!4:1|0,0,1|0|TL", "3|!1:1|0,1,2|0|TLF", "1|p|0,0,2|2|2"});
+  first.AddOriginRoad({});
+  TrackPiece second = piece({"1|p|0,0,2|1|1", "2|!4:1|-1,0,2|0|TF", "1|p|-1,0,3|2|2"});
+  second.JoinTo(first);
+  second.AddWorldEnd();
+
+  const auto road = [](const TrackPiece& piece, Vector3 pos) {
+    const auto found = std::ranges::find_if(piece.objectInfos, [&](const MapObjectInfo& info) {
+      return info.type == MapObjectType::Road && info.pos == pos;
+    });
+    return found == piece.objectInfos.end() ? "none" : found->templateName + ' ' + found->extra;
+  };
+  EXPECT_EQ(road(first, {}), "World2/P_G002_Road_01 TF");
+  EXPECT_EQ(road(second, {0, 0, 2}), "World2/P_G002_Road_01 L");
+  EXPECT_EQ(road(second, {-1, 0, 3}), "World2/P_G002_Road_01 TL");
+  for (const MapObjectInfo& info : second.objectInfos) {
+    if (info.type == MapObjectType::Road) {
+      EXPECT_EQ(info.rot, Vector3()) << info.pos.x << ' ' << info.pos.z;
+    }
+  }
+}
+
+// Any piece may follow any other, or the tutorial's, and any may close a world.
+TEST_F(TrackFormatTest, EveryTwoShippedPiecesMeetWithOneCubeAPlace) {
+  UseBakedAssets("data");
+  GameData::instance().InitTracks();
+  std::vector<TrackInfo> pieces = TrackInfoPicker::GetTutorialTrackInfos();
+  for (const int group : {1, 2, 3}) std::ranges::copy(GameData::instance().GetTracks(group), back_inserter(pieces));
+  ASSERT_GE(pieces.size(), 30u);
+
+  TrackLibrary library;
+  int turns = 0;
+  for (const TrackInfo& before : pieces) {
+    const TrackPiece first(library.Place(before.id, 1, {}), 1);
+    for (const TrackInfo& after : pieces) {
+      if (after.id == Constants::TUTORIAL_TRACK_ID) continue;
+      const std::vector<MapObjectInfo> read = library.Place(after.id, 1, GameUtil::PointAtLength(before.length));
+      TrackPiece second(read, 1);
+      second.JoinTo(first);
+      second.AddWorldEnd();
+
+      CubeFaces::Places cubes;
+      size_t cubeCount = 0;
+      for (const TrackPiece* piece : {&first, static_cast<const TrackPiece*>(&second)}) {
+        CubeFaces::AddPlaces(piece->objectInfos, cubes);
+        cubeCount += std::ranges::count_if(piece->objectInfos, CubeFaces::IsCube);
+      }
+      ASSERT_EQ(cubeCount, cubes.size()) << before.id << " then " << after.id;
+      const std::vector<MapObjectInfo> added = Added(second.objectInfos, read);
+      turns += std::ranges::count(added, MapObjectType::Turn, &MapObjectInfo::type);
+      ExpectAddedRecords(added, cubes);
+      ASSERT_FALSE(HasFailure()) << before.id << " then " << after.id;
+    }
+  }
+  EXPECT_GT(turns, 100);
 }
 
 }  // namespace
