@@ -117,7 +117,10 @@ void TrackWindow::ForgetBehind(float limit) {
 
 void TrackWindow::BuildFromCheckPoint(const MapObjectInfo& checkPointInfo) {
   const auto checkPoint = std::ranges::find(usedObjectInfos, checkPointInfo);
-  const auto first = checkPoint == usedObjectInfos.end() ? usedObjectInfos.begin() : checkPoint + 1;
+  // The records lie by falling x, and those of the world before are still kept.
+  const auto isFromCheckPointOn = [&](const MapObjectInfo& info) { return info.pos.x <= checkPointInfo.pos.x; };
+  const auto first =
+      checkPoint != usedObjectInfos.end() ? checkPoint + 1 : std::ranges::find_if(usedObjectInfos, isFromCheckPointOn);
   std::for_each(first, usedObjectInfos.end(), [this](const MapObjectInfo& info) { Restore(info); });
   RecomputeFaces();
 }

@@ -42,7 +42,8 @@ class TrackWindow {
   // Drops the kept records from `limit` back, which no continue can reach any more.
   void ForgetBehind(float limit);
 
-  // Brings back, or resets, whatever was kept after the checkpoint; all of it for one that is not among the records.
+  // Brings back, or resets, whatever was kept after the checkpoint. For one that is not among the records, the start of
+  // a world, that is what lies at its place or beyond.
   void BuildFromCheckPoint(const MapObjectInfo& checkPointInfo);
 
   // Oldest first.
