@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "app/tumbo.h"
 #include "engine/core/format.h"
@@ -11,6 +13,7 @@
 #include "game/core/game.h"
 #include "game/core/game_settings.h"
 #include "game/core/runner/character_control.h"
+#include "game/core/signs/sign_turn.h"
 #include "game/core/track/track_builder.h"
 #include "tests/game/game_test.h"
 
@@ -75,6 +78,43 @@ class TrackTest : public GameTest {
     }
   }
 
+  // Dies at once and takes the continue. The rebuild brings back what lies ahead of the checkpoint, and no more of what
+  // lies behind it than the window keeps.
+  void DieAndContinue() {
+    const Ref<CharacterControl> runner = Game::character;
+    std::unordered_set<MapObjectInfo, TrackHash> standing;
+    Game::track->window().ForEachObject([&](MapObjectBase& object) { standing.insert(object.info()); });
+    runner->OnHitObstacle();
+    ASSERT_TRUE(game.StepUntil([&] { return game.topScreen() == "game_continue" && !game.isBlocked(); }));
+    Orvane::UINavigationController::instance()->PopPanel();
+    Orvane::EventBusSystem::EventBus::Dispatch(InGameEventType::GameContinue);
+
+    const float reach = runner->transform().localPosition().x + GameSettings::instance().visibleBack;
+    Game::track->window().ForEachObject([&](MapObjectBase& object) {
+      EXPECT_TRUE(standing.contains(object.info()) || object.info().pos.x <= reach)
+          << object.name() << " is brought back " << Where();
+    });
+    ASSERT_TRUE(game.StepUntil([&] { return runner->isPlaying(); }));
+  }
+
+  // A death after each new checkpoint sends the runner back to every one that a continue can ever choose, each world's
+  // start among them.
+  void ContinueFromEachCheckpoint(int worlds) {
+    GameSettings::instance().continueMaxCount = 1000;
+    GameSettings::instance().continueMinDistance = 0;
+    const Ref<CharacterControl> runner = Game::character;
+    const auto progress = [&] { return runner->checkPoints().back().pos.z - runner->checkPoints().back().pos.x; };
+    int continues = 0;
+    for (float furthest = 0; GameData::instance().GetLevel() < worlds && !HasFailure(); furthest = progress()) {
+      ASSERT_TRUE(
+          game.StepUntil([&] { return runner->isDead() || (runner->canControl() && progress() > furthest); }, 60));
+      ASSERT_FALSE(runner->isDead()) << "after continue " << continues << ' ' << Where();
+      DieAndContinue();
+      ++continues;
+    }
+    EXPECT_GE(continues, 8 * worlds);
+  }
+
   void StartTutorial() {
     GameData::instance().SetTutorialFlag(1);
     ASSERT_TRUE(game.StartRun());
@@ -107,26 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Every, PieceTest, testing::ValuesIn(PieceIds()), [](con
 // Each world is the piece twice over, so one of the two always lacks the first piece's bumpers.
 TEST_P(PieceTest, IsClearedAtAnySpeedAndFrameRateWithSloppyTaps) { ClearUnderEveryCondition(false); }
 
-// A death after each new checkpoint sends the runner back to every one that a continue can ever choose.
-TEST_P(PieceTest, AContinueFromEachCheckpointLeadsOn) {
-  GameSettings::instance().continueMaxCount = 1000;
-  GameSettings::instance().continueMinDistance = 0;
-  const Ref<CharacterControl> runner = Game::character;
-  const auto progress = [&] { return runner->checkPoints().back().pos.z - runner->checkPoints().back().pos.x; };
-  int continues = 0;
-  for (float furthest = 0;; furthest = progress()) {
-    ASSERT_TRUE(game.StepUntil([&] { return runner->isDead() || !runner->canControl() || progress() > furthest; }, 60));
-    if (GameData::instance().GetLevel() > 0) break;
-    ASSERT_TRUE(runner->canControl() && !runner->isDead()) << "after continue " << continues << ' ' << Where();
-    runner->OnHitObstacle();
-    ASSERT_TRUE(game.StepUntil([&] { return game.topScreen() == "game_continue" && !game.isBlocked(); }));
-    Orvane::UINavigationController::instance()->PopPanel();
-    Orvane::EventBusSystem::EventBus::Dispatch(InGameEventType::GameContinue);
-    ASSERT_TRUE(game.StepUntil([&] { return runner->isPlaying(); }));
-    ++continues;
-  }
-  EXPECT_GE(continues, 8);
-}
+TEST_P(PieceTest, AContinueFromEachCheckpointLeadsOn) { ContinueFromEachCheckpoint(2); }
 
 TEST_F(TrackTest, TheTutorialIsClearedAtAnySpeedAndFrameRateWithSloppyTaps) { ClearUnderEveryCondition(true); }
 
@@ -155,6 +176,26 @@ TEST_F(TrackTest, EveryKindOfSeamIsCrossed) {
     seamAt += piece.length;
   }
   EXPECT_EQ(seams, (std::set<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));
+}
+
+// Four worlds drawn from the shipped pieces, with the pools' copies through many uses: one cube a place, and every turn
+// sign a checkpoint as its record says, whatever its copy was before.
+TEST_F(TrackTest, TheTrackShowsWhatItsRecordsSayThroughContinues) {
+  ASSERT_TRUE(game.StartRun());
+  game.afterFrame = [&] {
+    if (HasFailure() || !Game::track) return;
+    std::unordered_map<Vector3, int, TrackHash> cubes;
+    Game::track->window().ForEachObject([&](MapObjectBase& object) {
+      const MapObjectInfo& info = object.info();
+      if (info.type == MapObjectType::Road || info.type == MapObjectType::Block) {
+        EXPECT_EQ(++cubes[info.pos], 1) << Format("two cubes at {0}, {1}, {2}", info.pos.x, info.pos.y, info.pos.z);
+      }
+      if (const auto* sign = dynamic_cast<SignTurn*>(&object)) {
+        EXPECT_EQ(sign->isCheckPoint, info.extra == "1") << Format("the sign at {0}, {1}", info.pos.x, info.pos.z);
+      }
+    });
+  };
+  ContinueFromEachCheckpoint(4);
 }
 
 }  // namespace
