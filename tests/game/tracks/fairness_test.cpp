@@ -1,11 +1,9 @@
 // Every piece is played by the real runner and mover.
 
-#include <filesystem>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "app/tumbo.h"
 #include "engine/core/format.h"
 #include "framework/state/events/event_bus.h"
 #include "framework/ui/screens/ui_navigation_controller.h"
@@ -15,7 +13,7 @@
 #include "game/core/runner/character_control.h"
 #include "game/core/signs/sign_turn.h"
 #include "game/core/track/track_builder.h"
-#include "tests/game/game_test.h"
+#include "tests/game/tracks/piece_fixture.h"
 
 namespace {
 
@@ -24,35 +22,14 @@ using namespace Engine;
 constexpr float kSlowest = 1, kFastest = 4;  // speed scales; the speed's limit is reached long before the second
 constexpr float kSloppiness = 0.05f;         // seconds
 
-std::vector<std::string> PieceIds() {
-  std::vector<std::string> ids;
-  for (const auto& file : std::filesystem::directory_iterator(BakedAssetFolder() + "/data/map")) {
-    ids.push_back(file.path().filename());
-  }
-  std::ranges::sort(ids);
-  return ids;
-}
-
 std::string Where() {
   const Vector3 position = Game::character->transform().position() - Game::track->worldStartPos();
   return Format("at {0:0.0}, {1:0.0}, {2:0.0} from the start of the world being laid", position.x, position.y,
                 position.z);
 }
 
-class TrackTest : public GameTest {
+class TrackTest : public PieceFixture {
  protected:
-  // From now on every world is made of these pieces alone.
-  void UseOnly(const std::set<std::string>& ids) {
-    std::string entries;
-    for (const TrackInfo& piece : allPieces) {
-      if (ids.contains(piece.id)) entries += Format("|{0},{1},{2}", piece.id, piece.startDirectionIndex, piece.length);
-    }
-    GameSettings::instance().buildNumber = 1;  // so that the next start keeps the copy of the index
-    GameData::instance().InitTracks();
-    data.Write("tracks", Format("@1:{0}@2:{0}@3:{0}", entries));
-    GameData::instance().InitTracks();
-  }
-
   // Plays on until the jump into the next world.
   testing::AssertionResult ClearWorld(float speedScale) {
     const int world = GameData::instance().GetLevel();
@@ -114,29 +91,12 @@ class TrackTest : public GameTest {
     }
     EXPECT_GE(continues, 8 * worlds);
   }
-
-  void StartTutorial() {
-    GameData::instance().SetTutorialFlag(1);
-    ASSERT_TRUE(game.StartRun());
-    ASSERT_EQ(Game::mode, GameMode::Tutorial);
-  }
-
-  void SetUp() override {
-    game.autopilot.emplace();
-    for (const int group : {1, 2, 3}) {
-      const std::vector<TrackInfo>& pieces = GameData::instance().GetTracks(group);
-      ASSERT_GE(pieces.size(), 12u);
-      allPieces.insert(allPieces.end(), pieces.begin(), pieces.end());
-    }
-  }
-
-  std::vector<TrackInfo> allPieces;
 };
 
 class PieceTest : public TrackTest, public testing::WithParamInterface<std::string> {
  protected:
   void SetUp() override {
-    TrackTest::SetUp();
+    PieceFixture::SetUp();
     UseOnly({GetParam()});
     ASSERT_TRUE(game.StartRun());
   }

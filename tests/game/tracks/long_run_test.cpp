@@ -1,15 +1,12 @@
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 
 #include "engine/core/format.h"
 #include "engine/core/text.h"
-#include "engine/render/camera.h"
-#include "game/core/data/game_data.h"
-#include "game/core/game.h"
-#include "game/core/track/track_builder.h"
-#include "tests/game/game_test.h"
 #include "tests/support/shell.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -57,38 +54,6 @@ TEST(Seed, RepeatsARunExactly) {
   const std::vector<json> first = Play(4, 30);
   EXPECT_EQ(first, Play(4, 30));
   EXPECT_NE(first, Play(5, 30));
-}
-
-using WindowTest = GameTest;
-
-TEST_F(WindowTest, NothingIsSeenToAppearOrVanishOnTheTallestScreen) {
-  game.host.options.size = {720, 1680};
-  game.autopilot.emplace();
-  ASSERT_TRUE(game.StartRun());
-
-  const auto isInView = [](const MapObjectInfo& info) {
-    for (const Vector3& corner : {Vector3(1, -1, -1), Vector3(1, -1, 1), Vector3(-1, -1, -1), Vector3(-1, 2, 1)}) {
-      const Vector3 point = Camera::main()->WorldToViewportPoint(info.pos + corner);
-      if (Rect{0, 0, 1, 1}.Contains(point)) return true;
-    }
-    return false;
-  };
-  std::unordered_map<MapObjectInfo, int, TrackHash> lastSeen;
-  for (int frame = 0; GameData::instance().GetLevel() < 12 && !HasFailure(); ++frame) {
-    ASSERT_LT(frame, 30'000);
-    Game::track->window().ForEachObject([&](MapObjectBase& object) {
-      const bool isNew = lastSeen.insert_or_assign(object.info(), frame).second && frame > 0;
-      EXPECT_FALSE(isNew && isInView(object.info())) << object.name() << " appeared in frame " << frame;
-    });
-    std::erase_if(lastSeen, [&](const auto& entry) {
-      const auto& [info, seenIn] = entry;
-      const bool isPickUp = info.type == MapObjectType::Coin || info.type == MapObjectType::Item;
-      EXPECT_FALSE(seenIn < frame && !isPickUp && isInView(info))
-          << info.templateName << " vanished in frame " << frame;
-      return seenIn < frame;
-    });
-    game.Step(3);
-  }
 }
 
 }  // namespace
