@@ -12,7 +12,9 @@
 #include "game/core/signs/sign_action_base.h"
 #include "game/core/track/game_util.h"
 #include "game/core/track/track_builder.h"
+#include "tests/game/playtest_tool.h"
 #include "tests/game/tracks/piece_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -190,6 +192,24 @@ TEST(CameraFieldOfViewModifier, EveryScreenFrom9To16To9To21SeesTheSameWidth) {
     EXPECT_NEAR(widthSeen(screen), widthSeen({720, 1280}), 1e-5) << screen.width << "x" << screen.height;
   }
   EXPECT_EQ(CameraFieldOfViewModifier::FieldOfViewFor(33, {1080, 1440}), 33);
+}
+
+// Outside scripts read where the runner stands on the screen, from its top left: at the door in the middle and low,
+// at the tutorial's first sign on the left.
+TEST(PlaytestTool, TellsWhereOnTheScreenTheRunnerIs) {
+  const TempFolder folder;
+  PlaytestTool tool(folder / "data", folder / "log", {"--size", "720x1680"});
+  tool.Do("step 300");
+  tool.Do("click btnPlay");
+  using Json = PlaytestTool::Json;
+  Json state =
+      tool.StepUntil([](const Json& state) { return state["runner"].is_object() && state["runner"]["ready"] == true; },
+                     10, "a runner out of the door");
+  EXPECT_NEAR(state["runner"]["screen"][0], 0.5, 0.05);
+  EXPECT_GT(state["runner"]["screen"][1], 0.55);
+  state = tool.StepUntil([](const Json& state) { return state["runner"]["in_sign"] == true; }, 20, "the first sign");
+  EXPECT_LT(state["runner"]["screen"][0], 0.3);
+  EXPECT_GT(state["runner"]["screen"][0], 0.1);
 }
 
 }  // namespace

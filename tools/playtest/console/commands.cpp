@@ -8,6 +8,7 @@
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/inspection.h"
@@ -75,9 +76,19 @@ void Step(Session& session, int frames, Json& answer) {
 // Without the noise that a float gains as a double.
 double Tidy(float value) { return *ParseDouble(NumberText(value)); }
 
+// Of the point under the runner's feet, as fractions of the screen from its top left.
+Json ScreenPlace(const Vector3& position) {
+  const Ref<Camera> camera = Camera::main();
+  if (!camera) return Json();
+  const auto [width, height] = Application::screenSize();
+  const Vector3 pixel = camera->WorldToScreenPoint(position);
+  return {Tidy(pixel.x / static_cast<float>(width)), Tidy(1 - pixel.y / static_cast<float>(height))};
+}
+
 Json RunnerState(const CharacterControl& runner) {
   const Vector3 position = runner.transform().position();
   return {{"pos", {Tidy(position.x), Tidy(position.y), Tidy(position.z)}},
+          {"screen", ScreenPlace(position)},
           {"dir", runner.GetDirectionIndex()},
           {"ready", runner.ready()},
           {"state", EnumName(runner.actState())},
