@@ -107,10 +107,9 @@ class HarshConditionsTest : public testing::Test {
     return Format("coins {0}, best {1}", GameData::instance().savedCoins(), GameData::instance().savedDistanceMax());
   }
 
-  // A run that the autopilot plays for a while and then loses, declining the continue, so that its coins and its
-  // distance are the player's.
+  // A run that the autopilot plays for a while and then loses, declining the continue, up to the result screen, which
+  // makes its coins and its distance the player's. Whether it beats the best depends on the pieces drawn.
   void Play(double seconds) {
-    const int best = GameData::instance().savedDistanceMax();
     game->StepUntil([] { return false; }, 3);
     ASSERT_TRUE(game->StartRun());
     game->autopilot.emplace();
@@ -119,7 +118,7 @@ class HarshConditionsTest : public testing::Test {
     const bool over = game->StepUntil(
         [&] {
           if (game->topScreen() == "game_continue") game->Back();
-          return GameData::instance().savedDistanceMax() > best && game->topScreen() != "STATIC";
+          return game->topScreen() == "game_result";
         },
         60);
     ASSERT_TRUE(over) << "on " << game->topScreen() << ", distance " << GameData::instance().GetDistance();
@@ -142,6 +141,7 @@ TEST_F(HarshConditionsTest, AReadOnlyDataFolderKeepsTheSaveAndTheGameGoesOn) {
       if (!readOnly.Obey()) return std::string("the folder can still be written");
       Start();
       const std::string found = Progress();
+      GameData::instance().IncrCoin(1, false);  // something to save, whatever the run brings
       Play(20);
       game.reset();
       return Format("found {0}; {1} errors, first {2}", found, errors.size(), errors.empty() ? "" : errors.front());
@@ -183,33 +183,35 @@ std::unique_ptr<TempFolder> AssetsWithout(std::string_view missing) {
 // Without one of these the game plays on, or without a track goes back to the title, and whatever it logs names what
 // is missing.
 TEST_F(HarshConditionsTest, AMissingAssetIsLoggedAndTheGamePlaysOn) {
-  const std::tuple<const char*, const char*, bool> cases[] = {
-      {"sounds/SFX_Coin.wav", "SFX_Coin", true},
-      {"templates/World1/P_G001_Road_01.json", "World1/P_G001_Road_01", true},
-      {"templates/UI/HudCoinPlus.json", "UI/HudCoinPlus", true},
-      {"text/game.csv", "game.csv", true},
-      {"data/tutorialTrack", "tutorialTrack", true},
-      {"data/tracks", "\"tracks\"", false}};
-  for (const auto& [missing, named, plays] : cases) {
-    SCOPED_TRACE(missing);
+  const struct {
+    const char *missing, *named;
+    bool plays;
+  } cases[] = {{"sounds/SFX_Coin.wav", "SFX_Coin", true},
+               {"templates/World1/P_G001_Road_01.json", "World1/P_G001_Road_01", true},
+               {"templates/UI/HudCoinPlus.json", "UI/HudCoinPlus", true},
+               {"text/game.csv", "game.csv", true},
+               {"data/tutorialTrack", "tutorialTrack", true},
+               {"data/tracks", "\"tracks\"", false}};
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.missing);
     const std::string outcome = InChild([&] {
-      const auto assets = AssetsWithout(missing);
+      const auto assets = AssetsWithout(entry.missing);
       const TempFolder freshData;
       Start({.dataFolder = freshData.path(), .assetFolder = assets->path()});
-      if (plays) {
+      if (entry.plays) {
         Play(20);
       } else {
         game->StepUntil([] { return false; }, 3);
         EXPECT_FALSE(game->StartRun());
         EXPECT_TRUE(game->StepUntil([] { return Scene::name() == "Title"; }, 10));
       }
-      const auto isNamed = [&](const std::string& error) { return error.find(named) != std::string::npos; };
+      const auto isNamed = [&](const std::string& error) { return error.find(entry.named) != std::string::npos; };
       return Format("best {0}, {1} errors, {2} that do not name it", GameData::instance().savedDistanceMax(),
                     errors.size(), std::ranges::count_if(errors, std::not_fn(isNamed)));
     });
     EXPECT_THAT(outcome, testing::EndsWith(", 0 that do not name it"));
-    EXPECT_EQ(outcome.starts_with("best 0,"), !plays);
-    if (!plays) {
+    EXPECT_EQ(outcome.starts_with("best 0,"), !entry.plays);
+    if (!entry.plays) {
       EXPECT_THAT(outcome, testing::Not(testing::HasSubstr(" 0 errors")));
     }
   }
