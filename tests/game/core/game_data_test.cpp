@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "framework/services/achievement/achieve_control.h"
 #include "framework/state/store/encrypted_prefs.h"
+#include "game/core/constants.h"
 #include "game/core/game_settings.h"
 #include "tests/support/engine_test.h"
 
@@ -110,7 +111,7 @@ TEST_F(GameDataTest, DrawsGiveEachCharacterOnceAndGrowDearer) {
 
   std::set<int> drawn;
   while (game().HasBuyableCharacter()) ASSERT_TRUE(drawn.insert(game().SetGatchaResult()).second);
-  EXPECT_EQ(drawn.size(), 69u);
+  EXPECT_EQ(drawn.size(), Constants::TUMBOS.size() + Constants::PELKOS.size() - 1);  // all but the first
   EXPECT_FALSE(drawn.contains(10016));
 
   game().IncrCoin(500, false);

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "tests/game/offered_languages.h"
 #include "tests/game/playtest_tool.h"
 #include "tests/support/temp_folder.h"
 
@@ -189,16 +190,19 @@ TEST(Journey, ANewPlayerMeetsEveryScreenAndARestartKeepsWhatWasWon) {
     state = tool.StepUntilTop("game_result");
     EXPECT_EQ(state["selected"], drawn);
 
-    // The options switch the language through all three, and the switches.
+    // The options step through every language and round to the first again, and the switches. The second language
+    // stays on for the credits.
     tool.Do("click btnSetting");
     state = tool.StepUntilTop("option");
-    EXPECT_TRUE(PlaytestTool::Shows(state, "English"));
-    for (const auto& [language, name] :
-         {std::pair("es", "Español"), {"zh", "简体中文"}, {"en", "English"}, {"es", "Español"}}) {
+    const std::vector<OfferedLanguage> languages = OfferedLanguages();
+    ASSERT_GE(languages.size(), 2u);
+    EXPECT_TRUE(PlaytestTool::Shows(state, languages[0].name));
+    for (size_t step = 1; step <= languages.size() + 1; ++step) {
+      const OfferedLanguage& language = languages[step % languages.size()];
       tool.Do("click btnLanguage");
       state = tool.State();
-      EXPECT_EQ(state["language"], language);
-      EXPECT_TRUE(PlaytestTool::Shows(state, name)) << state["texts"];
+      EXPECT_EQ(state["language"], language.code);
+      EXPECT_TRUE(PlaytestTool::Shows(state, language.name)) << state["texts"];
     }
     tool.Do("click btnSFX");
     tool.Do("click btnVIBRATE");

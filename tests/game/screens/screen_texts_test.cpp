@@ -9,14 +9,22 @@
 #include "game/screens/characters/gatcha.h"
 #include "game/screens/characters/gatcha_feedback_panels.h"
 #include "tests/game/game_test.h"
+#include "tests/game/offered_languages.h"
 
 using namespace Engine;
 
 namespace {
 
-class ScreenTextsTest : public GameTest, public testing::WithParamInterface<const char*> {};
+class ScreenTextsTest : public GameTest, public testing::WithParamInterface<std::string> {};
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenTextsTest, testing::Values("en", "es", "zh"));
+std::vector<std::string> LanguageCodes() {
+  std::vector<std::string> codes;
+  for (const OfferedLanguage& language : OfferedLanguages()) codes.push_back(language.code);
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenTextsTest, testing::ValuesIn(LanguageCodes()),
+                         [](const auto& info) { return info.param; });
 
 // Every screen, the ones that nothing opens included, once it has opened over the title: each label it shows is
 // translated, and none is a key that the table lacks.
