@@ -21,15 +21,28 @@ def bake_piece(piece, file, is_tutorial=False):
     return f"{piece.id},{quarter_turns(piece.steps[0].leaving)},{piece.length},{piece.name}"
 
 
+def check_ids(tutorial, pieces):
+    """A piece's file is named by its id alone, whatever its group, and the tutorial's id means the tutorial."""
+    taken = {tutorial.id: tutorial}
+    for piece in pieces:
+        if piece.id in taken:
+            other = taken[piece.id]
+            what = "is the tutorial's" if other is tutorial else f"is taken by {other.file}"
+            raise BakeError(f"{piece.file}:1: the id {piece.id} {what}; ids are unique across all groups")
+        taken[piece.id] = piece
+
+
 def bake(output, tutorial, sources):
-    entry = bake_piece(Piece(tutorial), output / "tutorialTrack", is_tutorial=True)
-    (output / "tutorialInfo").write_text(entry, encoding="utf-8")
+    tutorial = Piece(tutorial)
+    pieces = [Piece(file) for file in sorted(sources)]
+    check_ids(tutorial, pieces)
+    (output / "tutorialInfo").write_text(bake_piece(tutorial, output / "tutorialTrack", True), encoding="utf-8")
     index = ""
-    for group, files in groupby(sorted(sources), key=lambda file: file.parent.name):
-        pieces = [Piece(file) for file in files]
+    for group, members in groupby(pieces, key=lambda piece: piece.file.parent.name):
+        members = list(members)
         if group not in GROUPS:
-            raise BakeError(f"{pieces[0].file}: the folder must be one of {', '.join(GROUPS)}")
-        index += f"@{group}:|" + "|".join(bake_piece(piece, output / "map" / piece.id) for piece in pieces)
+            raise BakeError(f"{members[0].file}: the folder must be one of {', '.join(GROUPS)}")
+        index += f"@{group}:|" + "|".join(bake_piece(piece, output / "map" / piece.id) for piece in members)
     (output / "tracks").write_text(index, encoding="utf-8")
 
 

@@ -21,6 +21,8 @@ SHORTEST_PIECE = 19
 WIDEST_SWING = 4
 # A tap inside a sign never jumps, and either marker may get a sign.
 CLEAR_AROUND_SIGNS = 2
+# A continue goes back to the third-latest checkpoint, so with fewer a death late in a piece costs most of it.
+FEWEST_CHECKPOINTS = 4
 
 
 class BakeError(Exception):
@@ -99,6 +101,9 @@ class Piece:
                 self.fail(cell, "the first and the last row are shared with other pieces and take no wall")
         for index, step in enumerate(self.steps):
             self._check_step(index, step)
+        checkpoints = sum(step.mark == "*" for step in self.steps)
+        if checkpoints < FEWEST_CHECKPOINTS:
+            self.fail((0, 0), f"{checkpoints} checkpoints (*) where a piece needs at least {FEWEST_CHECKPOINTS}")
 
     def _check_step(self, index, step):
         if abs(step.cell[0] - step.cell[1]) > WIDEST_SWING:
