@@ -22,10 +22,15 @@ install_missing_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# How many compilers or tests run at once: TUMBO_JOBS, else one for each core.
+jobs() {
+  echo "${TUMBO_JOBS:-$(nproc)}"
+}
+
 # build PRESET [TARGET...]
 build() {
   local preset=$1
   shift
   cmake --preset "$preset" --log-level=WARNING >/dev/null
-  cmake --build --preset "$preset" ${1:+--target "$@"}
+  cmake --build --preset "$preset" -j "$(jobs)" ${1:+--target "$@"}
 }
