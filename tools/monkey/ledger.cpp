@@ -1,14 +1,18 @@
 #include "tools/monkey/ledger.h"
 
 #include <algorithm>
+#include <functional>
 
+#include "engine/physics/collider.h"
 #include "engine/services/ads/local_ad_sdk.h"
+#include "framework/foundation/reflection/object_extension.h"
 #include "framework/state/events/event_bus.h"
 #include "framework/state/store/encrypted_prefs.h"
 #include "framework/ui/screens/ui_navigation_controller.h"
 #include "game/core/data/game_data.h"
 #include "game/core/game.h"
 #include "game/core/game_settings.h"
+#include "game/core/objects/item_coin.h"
 #include "game/core/runner/character_control.h"
 #include "tools/monkey/violation.h"
 
@@ -18,6 +22,22 @@ namespace {
 
 int GiftDueAt() { return EncryptedPrefs::GetInt("_RS_FREEREWARD_TIME"); }
 
+// Rides on the runner and sees every coin that it touches in play, which is what earns a coin, whatever the coin
+// shows or plays for it.
+class CoinWitness : public Engine::Behaviour, public Engine::TriggerListener {
+ public:
+  static void Describe(Engine::Fields<CoinWitness>&) {}
+
+  std::function<void(int)> onCoin;  // with the coin's worth
+
+ private:
+  void OnTriggerEnter(Engine::Collider& other) override {
+    const Engine::Ref<ItemCoin> coin = other.sceneObject().GetComponent<ItemCoin>();
+    if (!coin || !Game::character || !Game::character->isPlaying() || !onCoin) return;
+    onCoin(ObjectExtension::GetField<int>(*coin, "amount") * (GameData::instance().GetLevel() + 1));
+  }
+};
+
 }  // namespace
 
 Ledger::Ledger()
@@ -25,7 +45,16 @@ Ledger::Ledger()
       giftDueAt_(GiftDueAt()),
       characters_(GameData::instance().GetCharacters().size()) {}
 
+// A runner that outlives the ledger stops reporting to it.
+Ledger::~Ledger() {
+  if (!Game::character || Game::character->handle() != runner_) return;
+  for (const Engine::Ref<CoinWitness>& witness : Game::character->sceneObject().GetComponents<CoinWitness>()) {
+    witness->onCoin = nullptr;
+  }
+}
+
 void Ledger::Check() {
+  WatchTheRunner();
   const GameData& data = GameData::instance();
   int change = data.savedCoins() - coins_;
   ExplainDraw(change);
@@ -45,12 +74,13 @@ void Ledger::Listen() {
   if (scene_ == UINavigationController::instance().handle()) return;
   scene_ = UINavigationController::instance().handle();
   carried_ = 0;
-  EventBusSystem::EventBus::Subscribe({this, &Ledger::OnEffect});
   EventBusSystem::EventBus::Subscribe({this, &Ledger::OnEvent});
 }
 
-void Ledger::OnEffect(InGameEffectType effect) {
-  if (effect == InGameEffectType::GetCoin) carried_ += GameData::instance().GetLevel() + 1;
+void Ledger::WatchTheRunner() {
+  if (!Game::character || Game::character->handle() == runner_) return;
+  runner_ = Game::character->handle();
+  Game::character->sceneObject().AddComponent<CoinWitness>().onCoin = [this](int worth) { carried_ += worth; };
 }
 
 void Ledger::OnEvent(InGameEventType event) {

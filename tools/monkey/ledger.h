@@ -14,6 +14,7 @@ class Ledger : public Engine::Object {
   };
 
   Ledger();
+  ~Ledger();
 
   const Tally& tally() const { return tally_; }
 
@@ -21,9 +22,9 @@ class Ledger : public Engine::Object {
   void Check();
 
  private:
-  void OnEffect(InGameEffectType effect);
   void OnEvent(InGameEventType event);
   void Listen();
+  void WatchTheRunner();
 
   // Each takes what it explains off the change of the balance.
   void ExplainDraw(int& change);
@@ -31,7 +32,7 @@ class Ledger : public Engine::Object {
   void ExplainIncome(int& change);
   void RedeemVideo(const char* forWhat);
 
-  Engine::Handle scene_;
+  Engine::Handle scene_, runner_;
   int coins_ = 0, giftDueAt_ = 0;
   size_t characters_ = 0;
   int carried_ = 0;  // collected in this run, and not yet in the balance
