@@ -5,6 +5,7 @@
 #include "app/tumbo.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/scene.h"
+#include "tools/check_assets/game_rules.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -13,7 +14,11 @@ int main(int argc, char** argv) {
   }
   RegisterAllClasses();
   Engine::Resources::Reset(argv[1]);
-  const bool allGood = Engine::Catalogue::CheckAllData();
+  bool allGood = Engine::Catalogue::CheckAllData();
+  for (const auto& faults : {SoundsWithoutAClip(), EffectsWithoutARow()}) {
+    for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
+    allGood &= faults.empty();
+  }
   Engine::Scene::Shutdown();
   Engine::Resources::Reset({});
   return allGood ? 0 : 1;
