@@ -29,16 +29,7 @@ void PieceFixture::SetUp() {
   }
 }
 
-void PieceFixture::UseOnly(const std::set<std::string>& ids) {
-  std::string entries;
-  for (const TrackInfo& piece : allPieces) {
-    if (ids.contains(piece.id)) entries += Format("|{0},{1},{2}", piece.id, piece.startDirectionIndex, piece.length);
-  }
-  GameSettings::instance().buildNumber = 1;  // so that the next start keeps the copy of the index
-  GameData::instance().InitTracks();
-  data.Write("tracks", Format("@1:{0}@2:{0}@3:{0}", entries));
-  GameData::instance().InitTracks();
-}
+void PieceFixture::UseOnly(const std::set<std::string>& ids) { game.PlayOnly({ids.begin(), ids.end()}); }
 
 void PieceFixture::StartTutorial() {
   GameData::instance().SetTutorialFlag(1);

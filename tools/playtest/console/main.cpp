@@ -17,11 +17,14 @@ int main(int argc, char** argv) {
   commandLine.add_option("--fps", options.host.framesPerSecond, "Of the virtual clock")->check(CLI::Range(1, 1000));
   commandLine.add_option("--size", size, "The screen's, as WxH")->check(CheckScreenSize);
   commandLine.add_flag("--draw", options.host.draw, "Draw every frame");
+  std::vector<std::string> pieces;
+  commandLine.add_option("--pieces", pieces, "Make every world of these pieces alone, as ID,ID...")->delimiter(',');
   CLI11_PARSE(commandLine, argc, argv);
   options.host.size = *ParseScreenSize(size);
 
   try {
     Session session(options);
+    if (!pieces.empty()) session.PlayOnly(pieces);
     for (std::string line; !session.hasQuit() && std::getline(std::cin, line);) {
       std::cout << RunCommand(session, line) << std::endl;
     }

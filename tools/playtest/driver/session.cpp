@@ -1,6 +1,8 @@
 #include "tools/playtest/driver/session.h"
 
 #include <atomic>
+#include <set>
+#include <stdexcept>
 
 #include "app/tumbo.h"
 #include "engine/core/log.h"
@@ -9,7 +11,10 @@
 #include "engine/storage/files.h"
 #include "engine/ui/inspection.h"
 #include "framework/ui/screens/ui_navigation_controller.h"
+#include "game/core/constants.h"
+#include "game/core/data/game_data.h"
 #include "game/core/game.h"
+#include "game/core/game_settings.h"
 #include "game/core/runner/character_control.h"
 
 using namespace Engine;
@@ -33,7 +38,7 @@ std::vector<Ref<Button>> TopButtons() {
 
 }  // namespace
 
-Session::Session(const Options& options) : host(options.host) {
+Session::Session(const Options& options) : host(options.host), dataFolder_(options.dataFolder) {
   Log::ListenOnAnyThread([](const LogMessage& message) { errors += message.isError(); });
   RegisterAllClasses();
   application_.emplace(
@@ -140,4 +145,23 @@ int Session::errorCount() { return errors; }
 void Session::Touch(HostEvent::Kind kind, Vector2 point) {
   finger_ = point;
   host.Post({kind, 0, {point.x * host.options.size.width, (1 - point.y) * host.options.size.height}});
+}
+
+void Session::PlayOnly(const std::vector<std::string>& ids) {
+  // The index is read from its copy in the data folder, which a start of another build number would replace.
+  GameSettings::instance().buildNumber = 1;
+  GameData& data = GameData::instance();
+  data.ClearCache();
+  data.InitTracks();  // the shipped index, whatever was played before
+  std::set<std::string> unknown(ids.begin(), ids.end());
+  std::string entries;
+  for (const int group : {1, 2, 3}) {
+    for (const TrackInfo& piece : data.GetTracks(group)) {
+      if (!unknown.erase(piece.id)) continue;
+      entries += Format("|{0},{1},{2},{3}", piece.id, piece.startDirectionIndex, piece.length, piece.name);
+    }
+  }
+  if (!unknown.empty()) throw std::invalid_argument(Format("There is no piece called \"{0}\".", *unknown.begin()));
+  Files::Write(dataFolder_ + "/" + Constants::TRACK_INFO_FILEPATH, Format("@1:{0}@2:{0}@3:{0}", entries));
+  data.InitTracks();
 }

@@ -42,6 +42,10 @@ class Session {
   // Goes straight to a new run, past every menu, and steps until the runner is off. False if it never is.
   bool StartRun();
 
+  // From the next run on, every world is made of the named pieces alone, whatever its group; the tutorial stays.
+  // Throws std::invalid_argument for an id that the index lacks.
+  void PlayOnly(const std::vector<std::string>& ids);
+
   void SaveScreenshot(const std::string& file);
 
   // Types from the bottom up.
@@ -63,5 +67,6 @@ class Session {
   void Touch(Engine::HostEvent::Kind kind, Engine::Vector2 point);
 
   std::optional<Engine::Application> application_;
+  std::string dataFolder_;
   std::optional<Engine::Vector2> finger_;
 };
