@@ -25,7 +25,7 @@ TEST_F(TrackObjectsTest, ACopyPlacedWithoutAnExtraTakesItsTemplatesStateNotThatO
                                              std::tuple("WorldCommons/P_Sign_Tutorial", MapObjectType::None, "2")}) {
     const Ref<SceneObject> original = TemplateUtil::Load(name);
     ObjectPool::CreatePool(original, 1);
-    const auto place = [&](const char* extra) {
+    const auto place = [&, type = type, name = name](const char* extra) {
       const Ref<MapObjectBase> copy = ObjectPool::Spawn(original, nullptr)->GetComponent<MapObjectBase>();
       copy->ApplyInfo({type, name, {}, {}, extra});
       const std::string state = dynamic_cast<ISerializableMapObject&>(*copy).GetSerializedData();
