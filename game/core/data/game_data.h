@@ -134,7 +134,8 @@ class GameData : public Orvane::DataContext<GameData> {
   bool UseTutorialBlock() const;
   void SetTutorialFlag(int state);
 
-  // The track index.
+  // The track index. ClearCache removes only the copies that the game made itself, never a player's file in their
+  // place.
   void InitTracks();
   void ClearCache();
   const std::vector<TrackInfo>& GetTracks(int group) const;

@@ -1,5 +1,8 @@
 
+#include "engine/core/read_file.h"
 #include "engine/core/text.h"
+#include "framework/state/files/streaming_asset_util.h"
+#include "framework/state/store/encrypted_prefs.h"
 #include "game/core/data/game_data.h"
 #include "game/core/track/cube_faces.h"
 #include "game/core/track/game_util.h"
@@ -10,6 +13,8 @@
 #include "tests/support/engine_test.h"
 
 using namespace Engine;
+using Orvane::EncryptedPrefs;
+using Orvane::StreamingAssetUtil;
 
 namespace {
 
@@ -80,6 +85,45 @@ TEST_F(TrackFormatTest, ANewBuildDropsTheCopiesOfTheTrackFiles) {
   EXPECT_EQ(groupAfterStart(2, "@1:|c,1,12"), "c");
   EXPECT_EQ(groupAfterStart(0, "@1:|d,1,12"), "d");
   EXPECT_EQ(groupAfterStart(0, "@1:|e,1,12"), "e");
+}
+
+// The data folder may be one that the player keeps files in. Only the game's own copies of the shipped files go.
+TEST_F(TrackFormatTest, ClearingTheCopiesLeavesThePlayersFilesAlone) {
+  const auto readData = [&](std::string_view file) { return ReadFile(data / file).value_or("(none)"); };
+  GameSettings::instance().buildNumber = 0;
+  assets.Write("data/tutorialInfo", "tutorial,1,12");
+  assets.Write("data/map/c", "first c");
+  data.Write("map/notes.txt", "my notes");
+  data.Write("map/a", "my own a");
+  data.Write("tutorialTrack", "my tutorial");
+  for (const auto& [shipped, ids] :
+       {std::pair{"@1:|a,1,12|b,1,12", "ab"}, {"@1:|b,1,12|c,1,12", "bc"}, {"@1:|c,1,12|a,1,12", "ca"}}) {
+    assets.Write("data/tracks", shipped);
+    GameData::instance().InitTracks();
+    EXPECT_EQ(Ids(GameData::instance().GetTracks(1)), ids);
+    EXPECT_EQ(readData("map/notes.txt"), "my notes");
+    EXPECT_EQ(readData("map/a"), "my own a");
+    EXPECT_EQ(readData("tutorialTrack"), "my tutorial");
+  }
+  EXPECT_EQ(StreamingAssetUtil::ReadText("map/c"), "first c");
+  assets.Write("data/map/c", "second c");
+  GameData::instance().InitTracks();
+  EXPECT_EQ(StreamingAssetUtil::ReadText("map/c"), "second c");
+
+  // A copy that the player has since written over is theirs.
+  data.Write("tracks", "@1:|mine,1,12");
+  GameData::instance().InitTracks();
+  EXPECT_EQ(readData("tracks"), "@1:|mine,1,12");
+}
+
+// A folder that the game already used before it recorded its copies holds nothing but them.
+TEST_F(TrackFormatTest, CopiesFromBeforeTheRecordAreTheGames) {
+  assets.Write("data/tracks", "@1:|new,1,12");
+  data.Write("tracks", "@1:|old,1,12");
+  EncryptedPrefs::SetInt("_BUILD", 1);
+  GameSettings::instance().buildNumber = 2;
+  GameData::instance().InitTracks();
+  EXPECT_EQ(Ids(GameData::instance().GetTracks(1)), "new");
 }
 
 TEST_F(TrackFormatTest, ThePickerFillsAWorldFromTheLevelsGroups) {

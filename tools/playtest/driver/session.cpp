@@ -151,6 +151,7 @@ void Session::PlayOnly(const std::vector<std::string>& ids) {
   // The index is read from its copy in the data folder, which a start of another build number would replace.
   GameSettings::instance().buildNumber = 1;
   GameData& data = GameData::instance();
+  Files::Remove(dataFolder_ + "/" + Constants::TRACK_INFO_FILEPATH);  // an index written here before is no game's copy
   data.ClearCache();
   data.InitTracks();  // the shipped index, whatever was played before
   std::set<std::string> unknown(ids.begin(), ids.end());
