@@ -28,9 +28,22 @@ constexpr int64_t kLargestWeightSum = 1 << 30;
 
 std::string MarkKey(const std::string& appId) { return "_XP_" + appId; }
 
+// The stored path is only as trustworthy as the save, and its tag can be made by anyone: it is removed only when it
+// names a file of the request cache, which lies directly in the data folder under a digest of its address.
+bool IsCacheFile(std::string_view filepath) {
+  const std::string name = RequestUtil::GetCacheFilepath("");
+  const std::string_view folder = std::string_view(name).substr(0, name.rfind('/') + 1);
+  if (!filepath.starts_with(folder)) return false;
+  const std::string_view digest = filepath.substr(folder.size());
+  const auto isHexDigit = [](char letter) {
+    return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
+  };
+  return digest.size() == 32 && std::ranges::all_of(digest, isHexDigit);
+}
+
 void RememberFeed(const std::string& url, const std::string& cacheFilepath) {
   const std::string oldFilepath = EncryptedPrefs::GetString(PromotionControl::PROMOTION_CACHE);
-  if (!oldFilepath.empty() && oldFilepath != cacheFilepath) StreamingAssetUtil::RemoveFile(oldFilepath);
+  if (oldFilepath != cacheFilepath && IsCacheFile(oldFilepath)) StreamingAssetUtil::RemoveFile(oldFilepath);
   EncryptedPrefs::SetString(PromotionControl::PROMOTION_URL, url);
   EncryptedPrefs::SetString(PromotionControl::PROMOTION_CACHE, cacheFilepath);
 }

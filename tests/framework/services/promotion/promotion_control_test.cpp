@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/storage/files.h"
 #include "framework/services/http/request_util.h"
 #include "framework/state/store/encrypted_prefs.h"
 #include "tests/support/engine_test.h"
@@ -66,6 +67,28 @@ TEST_F(PromotionControlTest, TheFeedOutlastsARestartUntilABetterOneReplacesIt) {
   EXPECT_TRUE(Check(wednesday));
   EXPECT_FALSE(RequestUtil::IsCached(monday));
   EXPECT_EQ(EncryptedPrefs::GetString("_PROMOTION_CACHE"), RequestUtil::GetCacheFilepath(wednesday));
+}
+
+// Whatever the save says, a new feed removes only the old feed's own cache file.
+TEST_F(PromotionControlTest, ANewFeedRemovesNothingButAnOldCacheFile) {
+  const std::string feed = server.Serve("/feed", {R"({"p": [{"i": "new"}]})"});
+  TempFolder elsewhere;
+  elsewhere.Write("keep", "mine");
+  const std::string inside = RequestUtil::GetCacheFilepath("http://old");
+  for (const std::string& planted : {elsewhere / "keep", data / "prefs.db", data / "tracks", data.path() + "/./tracks",
+                                     data / "0123456789abcdef0123456789abcdeF"}) {
+    data.Write("tracks", "mine");
+    data.Write("0123456789abcdef0123456789abcdeF", "mine");
+    EncryptedPrefs::SetString("_PROMOTION_CACHE", planted);
+    Restart();
+    EXPECT_TRUE(Check(feed)) << planted;
+    EXPECT_TRUE(Files::Exists(planted)) << planted;
+  }
+  data.Write(inside.substr(data.path().size() + 1), "old feed");
+  EncryptedPrefs::SetString("_PROMOTION_CACHE", inside);
+  Restart();
+  EXPECT_TRUE(Check(feed));
+  EXPECT_FALSE(Files::Exists(inside));
 }
 
 TEST_F(PromotionControlTest, WithoutAnAddressNothingIsFetchedAndNothingShows) {
