@@ -35,6 +35,8 @@ std::string CheckScreenSize(const std::string& text) {
   return ParseScreenSize(text) ? "" : "expected a size such as 720x1280, with sides from 16 to 8192";
 }
 
+std::string CheckDataFolder(const std::string& text) { return text.empty() ? "expected the name of a folder" : ""; }
+
 std::string DefaultDataFolder() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   return (IsAbsolute(dataHome) ? dataHome : HomeFolder() + "/.local/share") + "/tumbo";

@@ -29,7 +29,8 @@ int Run(int argc, char** argv) {
   CLI::App commandLine("Tumbo, a one-tap runner. Click or press Space to jump and turn; Escape goes back.", "tumbo");
   commandLine.set_version_flag("--version", options.name + ' ' + options.version);
   commandLine.add_option("--data-dir", options.dataFolder, "Where saves are kept (default: ~/.local/share/tumbo)")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(CheckDataFolder);
   commandLine.add_option("--assets", options.assetFolder, "The baked assets (default: beside the program)")
       ->type_name("DIR")
       ->check(CLI::Validator(CLI::ExistingDirectory).description(""));

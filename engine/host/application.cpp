@@ -31,9 +31,19 @@ Application& Running() {
   return *running;
 }
 
+// Paths are joined to the data folder, some of them twice, so it is one absolute name from the start. An empty name
+// would put the save at the root and the rest in the working folder.
+Application::Options WithAbsoluteDataFolder(Application::Options options) {
+  if (options.dataFolder.empty()) throw std::runtime_error("The data folder's name is empty.");
+  options.dataFolder = std::filesystem::absolute(options.dataFolder).lexically_normal();
+  if (options.dataFolder.size() > 1 && options.dataFolder.ends_with('/')) options.dataFolder.pop_back();
+  return options;
+}
+
 }  // namespace
 
-Application::Application(Host& host, Options options) : host_(host), options_(std::move(options)) {
+Application::Application(Host& host, Options options)
+    : host_(host), options_(WithAbsoluteDataFolder(std::move(options))) {
   std::error_code ignored;
   if (!std::filesystem::is_directory(options_.assetFolder, ignored)) {
     throw std::runtime_error("There is no asset folder at " + options_.assetFolder + '.');

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   std::string size = "720x1280";
 
   CLI::App commandLine("The whole game without a window, driven by commands on standard input.", "playtest");
-  commandLine.add_option("--data-dir", options.dataFolder, "Where saves are kept")->required();
+  commandLine.add_option("--data-dir", options.dataFolder, "Where saves are kept")->required()->check(CheckDataFolder);
   commandLine.add_option("--assets", options.assetFolder, "The baked assets")->check(CLI::ExistingDirectory);
   commandLine.add_option("--seed", options.host.seed, "Of every random source");
   commandLine.add_option("--fps", options.host.framesPerSecond, "Of the virtual clock")->check(CLI::Range(1, 1000));
