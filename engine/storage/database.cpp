@@ -25,6 +25,14 @@ Database::Database(const std::string& path, Access access) {
                                                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   connection_.reset(connection);
   Check(result);
+  // The file may come from anyone. Its schema runs nothing here: no trigger fires and no view is read, the schema
+  // cannot be written by hand, and what it holds may call only functions that are harmless.
+  for (const int setting :
+       {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_TRUSTED_SCHEMA}) {
+    Check(sqlite3_db_config(connection, setting, 0, nullptr));
+  }
+  Check(sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr));
+  Run("PRAGMA trusted_schema = OFF");
   if (access == Access::ReadUntouched) Run("PRAGMA locking_mode = EXCLUSIVE");  // keeps the log's index in memory
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/storage/data_folder_lock.h"
+#include "engine/storage/database.h"
 #include "engine/storage/files.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/full_disk.h"
@@ -83,6 +84,36 @@ TEST_F(PreferencesTest, AFullDiskKeepsTheOldSaveLogsOnceAndIsTriedAgain) {
   EXPECT_EQ(Sql("SELECT value FROM prefs"), "1\n");
   StepSeconds(4);
   EXPECT_EQ(Sql("SELECT value FROM prefs"), "2\n");
+}
+
+// A save handed over by someone else may carry triggers and views that would run on every write or read.
+TEST_F(PreferencesTest, ASuppliedSaveRunsNothingOfItsSchema) {
+  Preferences::SetInt("coins", 1);
+  Restart();
+  application.reset();
+  Sql("CREATE TABLE planted(what); CREATE VIEW seen AS SELECT * FROM prefs;"
+      "CREATE TRIGGER i AFTER INSERT ON prefs BEGIN INSERT INTO planted VALUES ('insert'); END;"
+      "CREATE TRIGGER b BEFORE INSERT ON prefs BEGIN INSERT INTO planted VALUES ('before'); END;"
+      "CREATE TRIGGER u AFTER UPDATE ON prefs BEGIN INSERT INTO planted VALUES ('update'); END;"
+      "CREATE TRIGGER d AFTER DELETE ON prefs BEGIN INSERT INTO planted VALUES ('delete'); END;");
+  StartEngine();
+  EXPECT_EQ(Preferences::GetInt("coins"), 1);
+  Preferences::SetInt("coins", 2);
+  Preferences::SetInt("more", 3);
+  Step();
+  Preferences::DeleteKey("more");
+  Step();
+  EXPECT_EQ(Sql("SELECT count(*) FROM planted; SELECT value FROM prefs"), "0\n2\n");
+
+  Database database(data / "prefs.db", Database::Access::ReadWrite);
+  EXPECT_THROW(database.Run("SELECT * FROM seen"), DatabaseError);
+  database.Run("PRAGMA writable_schema = ON");
+  EXPECT_THROW(database.Run("UPDATE sqlite_master SET sql = 'CREATE TABLE planted(other)' WHERE name = 'planted'"),
+               DatabaseError);
+  int trusted = -1;
+  database.Run(
+      "PRAGMA trusted_schema", [](sqlite3_stmt*) {}, [&](sqlite3_stmt* row) { trusted = sqlite3_column_int(row, 0); });
+  EXPECT_EQ(trusted, 0);
 }
 
 TEST_F(PreferencesTest, ASecondCopyIsKeptOutOfTheDataFolder) {
