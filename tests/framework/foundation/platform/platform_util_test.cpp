@@ -66,5 +66,20 @@ TEST(StackTraceTest, TheFirstLineChoosesThePattern) {
   EXPECT_EQ(ParseStackTraceToString("no frame\nA.B ()") + ParseStackTraceToString({}), "");
 }
 
+// Traces come from outside, and a matcher that backtracks would take minutes, or hours, over lines like these.
+TEST(StackTraceTest, LongHostileLinesAreReadInOnePass) {
+  const auto repeat = [](std::string_view unit) {
+    std::string line;
+    while (line.size() < 100'000) line += unit;
+    return line;
+  };
+  for (const char* unit : {"(", "a.b(:", "a.b(/:", "1:", "/:"}) {
+    EXPECT_EQ(ParseStackTraceToString(repeat(unit)), "") << unit;
+  }
+  EXPECT_EQ(ParseStackTraceToString("A.B " + repeat("(") + ") (at x/y.cpp:3)\n" + repeat("a.b(:") +
+                                    "\nC.D () (at z/w.cpp:4)"),
+            "<y.cpp, L3> A:: B\n<w.cpp, L4> C:: D\n");
+}
+
 }  // namespace
 }  // namespace Orvane::PlatformUtil
