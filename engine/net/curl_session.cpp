@@ -74,7 +74,6 @@ class CurlSession::Exchange {
     return Set(CURLOPT_PROTOCOLS_STR, kProtocols) && Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) &&
            Set(CURLOPT_FOLLOWLOCATION, 1L) && Set(CURLOPT_MAXREDIRS, kMostRedirects) &&
            Set(CURLOPT_SSL_VERIFYPEER, 1L) && Set(CURLOPT_SSL_VERIFYHOST, 2L) && Set(CURLOPT_NOSIGNAL, 1L) &&
-           Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpResponse::kLargestBody)) &&
            Set(CURLOPT_QUICK_EXIT, 1L);  // a cancellation does not wait for a name lookup
   }
 
@@ -82,8 +81,9 @@ class CurlSession::Exchange {
     const HttpRequest& request = job_->request;
     AddHeader("Expect:");  // no 100-continue handshake
     for (const auto& [name, value] : request.headers) AddHeader(value.empty() ? name + ';' : name + ": " + value);
-    return Set(CURLOPT_URL, request.url.c_str()) && Set(CURLOPT_HTTPHEADER, headers_) &&
-           Set(CURLOPT_WRITEFUNCTION, &Receive) && Set(CURLOPT_WRITEDATA, this) &&
+    return Set(CURLOPT_URL, request.url.c_str()) &&
+           Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.largestBody)) &&
+           Set(CURLOPT_HTTPHEADER, headers_) && Set(CURLOPT_WRITEFUNCTION, &Receive) && Set(CURLOPT_WRITEDATA, this) &&
            (!request.form || Set(CURLOPT_POSTFIELDS, request.form->body().c_str()));
   }
 
@@ -92,7 +92,7 @@ class CurlSession::Exchange {
   static size_t Receive(char* bytes, size_t /*one*/, size_t count, void* self) {
     auto& exchange = *static_cast<Exchange*>(self);
     std::string& body = exchange.job_->response.body;
-    exchange.isTooLarge_ = count > HttpResponse::kLargestBody - body.size();
+    exchange.isTooLarge_ = count > exchange.job_->request.largestBody - body.size();
     if (exchange.isTooLarge_) return 0;
     body.append(bytes, count);
     return count;

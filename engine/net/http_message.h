@@ -14,12 +14,10 @@ struct HttpRequest {
   std::string url;
   std::optional<HttpForm> form;  // a POST with one, a GET without
   HttpHeaders headers;
+  size_t largestBody = 64 << 20;  // a longer body fails the transfer
 };
 
 struct HttpResponse {
-  // A longer body fails its transfer.
-  static constexpr size_t kLargestBody = size_t{64} << 20;
-
   bool failed() const { return !error.empty(); }
 
   int status = 0;     // 0 when no server answered

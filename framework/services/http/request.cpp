@@ -120,7 +120,7 @@ void Request::BeginTransfer() {
   reqTimeUTC_ = TimeUtil::GetTimeStamp();
   reqTime_ = Time::realtimeSinceStartup();
   const bool sendsForm = responseType_ != ResponseType::Texture && responseType_ != ResponseType::AssetBundle;
-  www_.emplace(HttpRequest{url_, sendsForm ? formData_ : std::nullopt, headers_}, timeout());
+  www_.emplace(HttpRequest{url_, sendsForm ? formData_ : std::nullopt, headers_, largestBody_}, timeout());
 }
 
 int Request::timeout() const {

@@ -56,6 +56,8 @@ class Request : public Engine::Behaviour {
   Request& SetFormData(std::optional<Engine::HttpForm> formData);
   Request& SetHeaders(Engine::HttpHeaders headers) { return Set(headers_, std::move(headers)); }
   Request& SetCacheVersion(int version) { return Set(cache_, version); }
+  // In bytes: a longer answer fails the transfer.
+  Request& SetLargestBody(size_t largestBody) { return Set(largestBody_, largestBody); }
 
   // Asked in place of every automatic retry, and after every Offline or RequestTimeout. It answers, at once or later
   // through a Ref, with Retry.
@@ -111,6 +113,7 @@ class Request : public Engine::Behaviour {
   std::optional<Engine::HttpForm> formData_;
   Engine::HttpHeaders headers_;
   int cache_ = 0;
+  size_t largestBody_ = Engine::HttpRequest().largestBody;
   bool isFontBundle_ = false;
   std::optional<Engine::HttpTransfer> www_;
   Engine::Callback<Request&> onRetryConfirm_;

@@ -71,17 +71,17 @@ void RequestManager::GetTexture(HttpMethod method, std::string url, Form data, i
   Create(ResponseType::Texture, method, std::move(url), std::move(data), retry, std::move(callbacks));
 }
 
-void RequestManager::GetText(std::string url, TextCallbacks callbacks) {
-  GetText(HttpMethod::Get, std::move(url), std::move(callbacks));
+Request& RequestManager::GetText(std::string url, TextCallbacks callbacks) {
+  return GetText(HttpMethod::Get, std::move(url), std::move(callbacks));
 }
-void RequestManager::GetText(HttpMethod method, std::string url, TextCallbacks callbacks) {
-  GetText(method, std::move(url), std::nullopt, std::move(callbacks));
+Request& RequestManager::GetText(HttpMethod method, std::string url, TextCallbacks callbacks) {
+  return GetText(method, std::move(url), std::nullopt, std::move(callbacks));
 }
-void RequestManager::GetText(HttpMethod method, std::string url, Form data, TextCallbacks callbacks) {
-  GetText(method, std::move(url), std::move(data), kSingleAttempt, std::move(callbacks));
+Request& RequestManager::GetText(HttpMethod method, std::string url, Form data, TextCallbacks callbacks) {
+  return GetText(method, std::move(url), std::move(data), kSingleAttempt, std::move(callbacks));
 }
-void RequestManager::GetText(HttpMethod method, std::string url, Form data, int retry, TextCallbacks callbacks) {
-  Create(ResponseType::Text, method, std::move(url), std::move(data), retry, std::move(callbacks));
+Request& RequestManager::GetText(HttpMethod method, std::string url, Form data, int retry, TextCallbacks callbacks) {
+  return Create(ResponseType::Text, method, std::move(url), std::move(data), retry, std::move(callbacks));
 }
 
 void RequestManager::GetJson(std::string url, JsonCallbacks callbacks) {

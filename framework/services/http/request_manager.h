@@ -39,10 +39,10 @@ class RequestManager : public SingletonMB<RequestManager> {
   static void GetTexture(HttpMethod method, std::string url, Form data, TextureCallbacks callbacks);
   static void GetTexture(HttpMethod method, std::string url, Form data, int retry, TextureCallbacks callbacks);
 
-  static void GetText(std::string url, TextCallbacks callbacks);
-  static void GetText(HttpMethod method, std::string url, TextCallbacks callbacks);
-  static void GetText(HttpMethod method, std::string url, Form data, TextCallbacks callbacks);
-  static void GetText(HttpMethod method, std::string url, Form data, int retry, TextCallbacks callbacks);
+  static Request& GetText(std::string url, TextCallbacks callbacks);
+  static Request& GetText(HttpMethod method, std::string url, TextCallbacks callbacks);
+  static Request& GetText(HttpMethod method, std::string url, Form data, TextCallbacks callbacks);
+  static Request& GetText(HttpMethod method, std::string url, Form data, int retry, TextCallbacks callbacks);
 
   static void GetJson(std::string url, JsonCallbacks callbacks);
   static void GetJson(std::string url, Form data, JsonCallbacks callbacks);

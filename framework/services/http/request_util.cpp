@@ -1,5 +1,6 @@
 #include "framework/services/http/request_util.h"
 
+#include <filesystem>
 #include <system_error>
 
 #include "engine/storage/files.h"
@@ -43,17 +44,24 @@ void WriteCache(const std::string& filepath, std::string_view content) {
   }
 }
 
+bool IsLargerThan(const std::string& filepath, size_t size) {
+  std::error_code unreadable;
+  const uintmax_t fileSize = std::filesystem::file_size(filepath, unreadable);
+  return !unreadable && fileSize > size;
+}
+
 void Text_LoadCache(const std::string& filepath, const TextCallback& callback) {
   const std::optional<std::string> text = Files::Read(filepath);
   callback(text ? &*text : nullptr);
 }
 
-void Text_RequestAndMakeCache(const std::string& url, const std::string& filepath, const TextCallback& callback) {
+void Text_RequestAndMakeCache(const std::string& url, const std::string& filepath, size_t largestText,
+                              const TextCallback& callback) {
   const auto onText = [filepath, callback](const std::string& text) {
     if (!filepath.empty()) WriteCache(filepath, text);
     callback(&text);
   };
-  RequestManager::GetText(url, {Always<const std::string&>(onText), FailWith(callback)});
+  RequestManager::GetText(url, {Always<const std::string&>(onText), FailWith(callback)}).SetLargestBody(largestText);
 }
 
 bool ShowImage(TextureWidget uiTexture, std::shared_ptr<Texture> image) {
@@ -125,9 +133,13 @@ void RequestUtil::Text(const std::string& url, TextCallback callback) {
   Text(url, GetCacheFilepath(url), std::move(callback));
 }
 
-void RequestUtil::Text(const std::string& url, const std::string& cacheFilepath, TextCallback callback) {
-  if (const std::optional<std::string> file = FindFile(url, cacheFilepath)) return Text_LoadCache(*file, callback);
-  Text_RequestAndMakeCache(url, cacheFilepath, callback);
+void RequestUtil::Text(const std::string& url, const std::string& cacheFilepath, TextCallback callback,
+                       size_t largestText) {
+  if (const std::optional<std::string> file = FindFile(url, cacheFilepath)) {
+    if (!IsLargerThan(*file, largestText)) return Text_LoadCache(*file, callback);
+    if (*file != cacheFilepath) return callback(nullptr);  // a cache file that large is no cache
+  }
+  Text_RequestAndMakeCache(url, cacheFilepath, largestText, callback);
 }
 
 void RequestUtil::Texture(const std::string& url, TextureWidget uiTexture, Callback<bool> callback) {

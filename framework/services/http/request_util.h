@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/callback.h"
+#include "engine/net/http_message.h"
 #include "framework/services/http/byte_download.h"
 
 namespace Engine {
@@ -40,9 +41,11 @@ class RequestUtil {
   static ByteDownload ByteAsync(const std::string& url, std::stop_token ct);
 
   // From the local file that `url` names, else from the cache file, which never expires, else from the server, which
-  // fills the cache file. A file answers before the call returns. An empty `cacheFilepath` means no cache.
+  // fills the cache file. A file answers before the call returns. An empty `cacheFilepath` means no cache. A text of
+  // more than `largestText` bytes, in a file or an answer, is not read, and fails the call.
   static void Text(const std::string& url, TextCallback callback);
-  static void Text(const std::string& url, const std::string& cacheFilepath, TextCallback callback);
+  static void Text(const std::string& url, const std::string& cacheFilepath, TextCallback callback,
+                   size_t largestText = Engine::HttpRequest().largestBody);
   static void Texture(const std::string& url, TextureWidget uiTexture, Engine::Callback<bool> callback);
   static void Texture(const std::string& url, const std::string& cacheFilepath, TextureWidget uiTexture,
                       Engine::Callback<bool> callback);

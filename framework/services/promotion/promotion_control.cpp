@@ -26,6 +26,10 @@ using Infos = PromotionControl::Infos;
 // Weights that add up to more are scaled down together, which keeps their sum well within an int.
 constexpr int64_t kLargestWeightSum = 1 << 30;
 
+// A feed lists a few games in a few kilobytes. A larger text is never read, so that decoding it, on the main thread,
+// stays within a small part of a frame.
+constexpr size_t kLargestFeed = 256 << 10;
+
 std::string MarkKey(const std::string& appId) { return "_XP_" + appId; }
 
 // The stored path is only as trustworthy as the save, and its tag can be made by anyone: it is removed only when it
@@ -103,7 +107,7 @@ void PromotionControl::FetchData(const std::string& url, const std::string& cach
     if (games) infos = std::move(*games);
     callback(hasData);
   };
-  RequestUtil::Text(url, cacheFilepath, {Owner::Process(), onText});
+  RequestUtil::Text(url, cacheFilepath, {Owner::Process(), onText}, kLargestFeed);
 }
 
 void PromotionControl::FetchData(const std::string& url, Callback<bool> callback) {

@@ -91,6 +91,24 @@ TEST_F(PromotionControlTest, ANewFeedRemovesNothingButAnOldCacheFile) {
   EXPECT_FALSE(Files::Exists(inside));
 }
 
+// A feed is a few kilobytes, and decoding one runs on the main thread: a much larger one is not even read.
+TEST_F(PromotionControlTest, AFeedOfMoreThanAQuarterOfAMegabyteIsNotRead) {
+  const auto feedOf = [](size_t size) {
+    const std::string start = R"({"p": [{"i": "big", "d": ")", end = R"("}]})";
+    return start + std::string(size - start.size() - end.size(), 'x') + end;
+  };
+  const std::string fits = server.Serve("/fits", {feedOf(256 << 10)});
+  const std::string large = server.Serve("/large", {feedOf((256 << 10) + 1)});
+  EXPECT_FALSE(Check(large));
+  EXPECT_FALSE(RequestUtil::IsCached(large));
+  EXPECT_TRUE(Check(fits));
+
+  Restart();
+  data.Write(RequestUtil::GetCacheFilepath(large).substr(data.path().size() + 1), feedOf(60 << 20));
+  EXPECT_FALSE(Check(large));
+  EXPECT_EQ(server.received().size(), 3);
+}
+
 TEST_F(PromotionControlTest, WithoutAnAddressNothingIsFetchedAndNothingShows) {
   EXPECT_TRUE(Check(server.Serve("/feed", {R"({"p": [{"i": "game"}]})"})));
   for (int attempt = 0; attempt < 2; ++attempt) EXPECT_FALSE(Check(""));
