@@ -20,6 +20,7 @@
 #include "engine/tween/shakes.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_system.h"
+#include "engine/video/video_decoder.h"
 
 namespace Engine {
 namespace {
@@ -66,6 +67,7 @@ Application::~Application() {
   UiSystem::Clear();
   Tweens::Clear();
   HttpWorker::Shutdown();
+  VideoDecoder::JoinStoppedThreads();
   Mixer::Clear(host_.audio());
   Resources::Reset({});
   Graphics::Shutdown();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,6 +17,10 @@ class VideoDecoder {
   // Starts over at the end of the file.
   explicit VideoDecoder(std::string path);
 
+  // Returns at once: the thread stops in its own time, and is joined once it has, by a later decoder or by
+  // JoinStoppedThreads.
+  ~VideoDecoder();
+
   // The oldest decoded picture, which stays as it is until Pop. Null when none is ready.
   const VideoPicture* front();
   void Pop();
@@ -23,17 +28,25 @@ class VideoDecoder {
   // No picture is ready, and none will come.
   bool hasEnded();
 
- private:
-  void Run(std::stop_token stop, const std::string& path);
-  VideoPicture* AwaitFreePicture(std::stop_token stop);
+  // Waits for the threads of every decoder gone. At shutdown.
+  static void JoinStoppedThreads();
 
-  std::mutex mutex_;
-  std::condition_variable_any hasRoom_;
-  // A ring. The `readyCount_` pictures from `first_` on are the main thread's, and the others are the decoder's.
-  std::array<VideoPicture, 4> pictures_;
-  size_t first_ = 0, readyCount_ = 0;
-  bool isFinished_ = false;
-  std::jthread thread_;  // last, so that it is joined before the others go
+ private:
+  // What the thread shares with the decoder, and keeps for as long as it runs.
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable_any hasRoom;
+    // A ring. The `readyCount` pictures from `first` on are the main thread's, and the others are the thread's.
+    std::array<VideoPicture, 4> pictures;
+    size_t first = 0, readyCount = 0;
+    bool isFinished = false;
+  };
+
+  static void Run(std::stop_token stop, Shared& shared, const std::string& path);
+  static VideoPicture* AwaitFreePicture(std::stop_token stop, Shared& shared);
+
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+  std::jthread thread_;
 };
 
 }  // namespace Engine

@@ -1,7 +1,12 @@
 #include "engine/video/video_player.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/time.h"
 #include "engine/ui/widgets/texture_image.h"
+#include "engine/video/video_decoder.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/real_time.h"
 #include "tests/support/shell.h"
@@ -47,6 +52,16 @@ TEST_F(VideoPlayerTest, ShowsEveryPictureUprightAndInTimeThenLoops) {
   EXPECT_EQ(player->picturesShown(), 25);
   player->Play();
   EXPECT_TRUE(Await([&] { return player->picturesShown() == 26; }));
+}
+
+// Ending a clip never waits for its thread, which may be stuck for a while: here in opening a pipe with no writer yet.
+TEST_F(VideoPlayerTest, ADecoderThatIsGoneFinishesOnItsOwnThread) {
+  const std::string pipe = data / "stuck.mp4";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::optional<VideoDecoder> decoder(std::in_place, pipe);
+  decoder.reset();
+  close(open(pipe.c_str(), O_WRONLY));  // lets it open an empty file, which ends it
+  VideoDecoder::JoinStoppedThreads();
 }
 
 TEST_F(VideoPlayerTest, AFileThatIsNoVideoPlaysNothing) {

@@ -73,9 +73,8 @@ TEST(StackTraceTest, LongHostileLinesAreReadInOnePass) {
     while (line.size() < 100'000) line += unit;
     return line;
   };
-  for (const char* unit : {"(", "a.b(:", "a.b(/:", "1:", "/:"}) {
-    EXPECT_EQ(ParseStackTraceToString(repeat(unit)), "") << unit;
-  }
+  EXPECT_EQ(ParseStackTraceToString(repeat("(") + ") (at x/y.cpp:3)"), "");
+  for (const char* unit : {"a.b(:", "a.b(/:", "1:", "/:"}) EXPECT_EQ(ParseStackTraceToString(repeat(unit)), "") << unit;
   EXPECT_EQ(ParseStackTraceToString("A.B " + repeat("(") + ") (at x/y.cpp:3)\n" + repeat("a.b(:") +
                                     "\nC.D () (at z/w.cpp:4)"),
             "<y.cpp, L3> A:: B\n<w.cpp, L4> C:: D\n");
