@@ -20,9 +20,10 @@ struct HttpRequest {
 struct HttpResponse {
   bool failed() const { return !error.empty(); }
 
-  int status = 0;     // 0 when no server answered
-  std::string error;  // for an error status it begins with that status, and otherwise with a letter
-  std::string body;   // empty after a failure, so that half an answer is never taken for a whole one
+  int status = 0;         // 0 when no server answered
+  std::string error;      // for an error status it begins with that status, and otherwise with a letter
+  std::string body;       // empty after a failure, so that half an answer is never taken for a whole one
+  bool timedOut = false;  // the transfer outlasted its own time-out, and no server said so
 };
 
 }  // namespace Engine

@@ -17,7 +17,10 @@ bool HttpTransfer::keepWaiting() {
     response_ = std::move(job_->response);
     job_ = nullptr;
   }
-  if (Time::realtimeSinceStartup() >= deadline_) Abort("Request timeout");
+  if (job_ && Time::realtimeSinceStartup() >= deadline_) {
+    Abort("Request timeout");
+    response_.timedOut = true;
+  }
   return job_ != nullptr;
 }
 

@@ -56,7 +56,8 @@ std::string WithoutSecrets(std::string_view url) {
 
 std::string_view CodeTextOf(const HttpResponse& failure) {
   if (!PlatformUtil::CanUseInternet()) return kOffline;
-  return failure.status == static_cast<int>(HttpError::RequestTimeout) ? kTimedOut : failure.error;
+  const bool timedOut = failure.timedOut || failure.status == static_cast<int>(HttpError::RequestTimeout);
+  return timedOut ? kTimedOut : failure.error;
 }
 
 HttpError ErrorOf(std::string_view codeText) {

@@ -130,8 +130,20 @@ TEST_F(RequestTest, FailuresWithoutAnAnswer) {
   StepSeconds(36.9);
   EXPECT_THAT(errors, ElementsAre(HttpError::Unknown, HttpError::InternalServerError));
   StepSeconds(0.2);
-  EXPECT_EQ(errors.size(), 3);
+  EXPECT_THAT(errors, ElementsAre(HttpError::Unknown, HttpError::InternalServerError, HttpError::RequestTimeout));
   EXPECT_TRUE(texts.empty());
+}
+
+// A time-out of our own is a time-out as much as one that a server reports.
+TEST_F(RequestTest, AStalledServerIsATimeOutThatAsksAndMarksTheRetry) {
+  RequestManager::GetJson(server.Serve("/stall", {.fault = LoopbackServer::Fault::Stalls}), HttpForm(), false,
+                          {objects, errors, Confirm()});
+  ASSERT_TRUE(StepUntilAnswered(*application, [&] { return CountOf("/stall") == 1; }));
+  StepSeconds(37.1);
+  AwaitQuestion()->Retry(true);
+  ASSERT_TRUE(StepUntilAnswered(*application, [&] { return CountOf("/stall") == 2; }));
+  EXPECT_THAT(server.received().at(1).form, ElementsAre(Key("FZE"), Key("FZERT"), Key("FZEUT"), Key("ZRI")));
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(RequestTest, WithoutALimitItTriesOnceAFrameUntilTheNetworkIsBack) {
