@@ -66,14 +66,16 @@ TEST(StackTraceTest, TheFirstLineChoosesThePattern) {
   EXPECT_EQ(ParseStackTraceToString("no frame\nA.B ()") + ParseStackTraceToString({}), "");
 }
 
-// Traces come from outside, and a matcher that backtracks would take minutes, or hours, over lines like these.
+// Traces come from outside, and a matcher that backtracks would take minutes over each line like these.
 TEST(StackTraceTest, LongHostileLinesAreReadInOnePass) {
   const auto repeat = [](std::string_view unit) {
     std::string line;
     while (line.size() < 100'000) line += unit;
     return line;
   };
-  EXPECT_EQ(ParseStackTraceToString(repeat("(") + ") (at x/y.cpp:3)"), "");
+  std::string trace = "A.B () (at x/y.cpp:1)";
+  for (int line = 0; line < 4; ++line) trace += "\n" + repeat("(") + ") (at x/y.cpp:3)";
+  EXPECT_EQ(ParseStackTraceToString(trace), "<y.cpp, L1> A:: B\n");
   for (const char* unit : {"a.b(:", "a.b(/:", "1:", "/:"}) EXPECT_EQ(ParseStackTraceToString(repeat(unit)), "") << unit;
   EXPECT_EQ(ParseStackTraceToString("A.B " + repeat("(") + ") (at x/y.cpp:3)\n" + repeat("a.b(:") +
                                     "\nC.D () (at z/w.cpp:4)"),
