@@ -1,6 +1,7 @@
 #include "framework/services/time/ntp_service.h"
 
 #include <algorithm>
+#include <random>
 
 #include "engine/core/time.h"
 #include "engine/host/application.h"
@@ -17,12 +18,21 @@ namespace {
 // SNTP, RFC 4330.
 constexpr size_t kPacketSize = 48;
 constexpr char kClientHeader = 0x1B;  // no leap second, version 3, client mode
-constexpr size_t kTransmitSeconds = 40, kTransmitFraction = 44;
+constexpr int kServerMode = 4;
+constexpr size_t kStratum = 1, kOriginate = 24, kTransmitSeconds = 40, kTransmitFraction = 44, kTimestampSize = 8;
 constexpr chrono::sys_days kEpoch = chrono::year(1900) / 1 / 1;
+// The seconds wrap at 2^32 early in 2036. Those below 2^31 are of the next era, so times from 1968 to 2104 read right.
+constexpr int64_t kEraSeconds = int64_t{1} << 32;
 
+// The transmit time of the request is any 8 bytes that the answer must give back as its originate time: random ones,
+// so that no one who has not seen the request can answer it.
 std::string RequestPacket() {
   std::string packet(kPacketSize, '\0');
   packet.front() = kClientHeader;
+  std::random_device entropy;
+  for (size_t at = kTransmitSeconds; at < kTransmitSeconds + kTimestampSize; ++at) {
+    packet[at] = static_cast<char>(entropy());
+  }
   return packet;
 }
 
@@ -32,12 +42,17 @@ int64_t ReadBigEndian32(std::string_view packet, size_t offset) {
   return value;
 }
 
-// Nothing for a short packet, or for the timestamp of a server that does not know the time.
-std::optional<DateTime> TransmitTimeOf(std::string_view packet) {
-  if (packet.size() < kPacketSize) return std::nullopt;
-  const DateTime time = kEpoch + chrono::seconds(ReadBigEndian32(packet, kTransmitSeconds)) +
-                        chrono::milliseconds(ReadBigEndian32(packet, kTransmitFraction) * 1000 >> 32);
-  return time >= kEpoch + chrono::days(365) ? std::optional(time) : std::nullopt;
+// Nothing for a short packet, for one that is not a server's answer to this request, or for the timestamp of a
+// server that does not know the time (stratum 0 is a refusal, and an empty timestamp no time).
+std::optional<DateTime> TransmitTimeOf(std::string_view packet, std::string_view request) {
+  if (packet.size() < kPacketSize || (packet.front() & 7) != kServerMode || packet[kStratum] == 0) return std::nullopt;
+  if (packet.substr(kOriginate, kTimestampSize) != request.substr(kTransmitSeconds, kTimestampSize))
+    return std::nullopt;
+  if (packet.substr(kTransmitSeconds, kTimestampSize) == std::string(kTimestampSize, '\0')) return std::nullopt;
+  int64_t seconds = ReadBigEndian32(packet, kTransmitSeconds);
+  if (seconds < kEraSeconds / 2) seconds += kEraSeconds;
+  return kEpoch + chrono::seconds(seconds) +
+         chrono::milliseconds(ReadBigEndian32(packet, kTransmitFraction) * 1000 >> 32);
 }
 
 }  // namespace
@@ -109,15 +124,16 @@ void NTPService::StartExchange() {
   if (servers_.empty()) return;
   const std::string host = std::move(servers_.front().host);
   servers_.pop_front();
-  exchange_.emplace(host, port, RequestPacket(), chrono::seconds(std::max(0, timeout)));
-  responseRoutine_ = StartRoutine(AwaitAnswer(host));
+  std::string request = RequestPacket();
+  exchange_.emplace(host, port, request, chrono::seconds(std::max(0, timeout)));
+  responseRoutine_ = StartRoutine(AwaitAnswer(host, std::move(request)));
 }
 
-Routine NTPService::AwaitAnswer(std::string host) {
+Routine NTPService::AwaitAnswer(std::string host, std::string request) {
   do {
     co_yield NextFrame();
   } while (!exchange_->isDone());
-  const std::optional<DateTime> time = TransmitTimeOf(exchange_->answer());
+  const std::optional<DateTime> time = TransmitTimeOf(exchange_->answer(), request);
   exchange_.reset();
 
   ChangeScore(host, time ? INCR_SCORE : -DECR_SCORE);

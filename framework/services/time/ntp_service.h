@@ -57,7 +57,7 @@ class NTPService : public SingletonMB<NTPService> {
 
   Engine::Routine FetchLoop();
   void StartExchange();
-  Engine::Routine AwaitAnswer(std::string host);
+  Engine::Routine AwaitAnswer(std::string host, std::string request);
 
   std::vector<PairList::Pair> scores_;
   std::deque<NTPServer> servers_;  // still to try, the best first

@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/storage/file_descriptor.h"
 #include "framework/services/time/ntp_servers.h"
 #include "framework/state/store/encrypted_prefs.h"
@@ -48,8 +50,18 @@ class TimeServer {
 };
 
 // 2030-01-01 00:00:00.5 UTC
-const std::string kGoodAnswer = std::string(40, '\0') + std::string("\xF4\x86\x57\x00\x80\x00\x00\x00", 8);
+const std::string kGoodTransmit("\xF4\x86\x57\x00\x80\x00\x00\x00", 8);
 constexpr auto kGoodTime = local_days(2030y / 1 / 1) + 500ms;
+
+// A server's answer to the request it received: by default in server mode, at stratum 1 and with the request's
+// transmit time given back as its originate time.
+std::string AnswerTo(const std::string& request, std::string_view transmit, char header = 0x24, char stratum = 1) {
+  std::string packet(48, '\0');
+  packet[0] = header;
+  packet[1] = stratum;
+  packet.replace(24, 8, request.substr(40, 8));
+  return packet.replace(40, 8, transmit);
+}
 
 class NTPServiceTest : public EngineTest {
  protected:
@@ -67,11 +79,14 @@ class NTPServiceTest : public EngineTest {
 
   bool Await(FunctionRef<bool()> isOver) { return StepUntilAnswered(*application, isOver); }
 
-  void Answer(TimeServer& server, const std::string& packet) {
+  void Answer(TimeServer& server, const std::function<std::string(const std::string& request)>& reply) {
     ASSERT_TRUE(Await([&] { return server.Receive(); }));
     const std::string before = scores();
-    server.Send(packet);
+    server.Send(reply(server.request));
     ASSERT_TRUE(Await([&] { return scores() != before; }));
+  }
+  void Answer(TimeServer& server, std::string_view transmit) {
+    Answer(server, [&](const std::string& request) { return AnswerTo(request, transmit); });
   }
 
   TimeServer first{"127.0.0.1", 0}, second{"127.0.0.2", first.port};
@@ -80,15 +95,15 @@ class NTPServiceTest : public EngineTest {
 
 TEST_F(NTPServiceTest, MovesOnFromASilentServerAndAsksTheBetterOneFirstNextTime) {
   Fetch(1);
-  Answer(second, kGoodAnswer);
+  Answer(second, kGoodTransmit);
   ASSERT_TRUE(first.Receive());
-  EXPECT_EQ(first.request, '\x1B' + std::string(47, '\0'));
+  EXPECT_EQ(first.request.substr(0, 40), '\x1B' + std::string(39, '\0'));
   EXPECT_EQ(scores(), "|127.0.0.1:93|127.0.0.2:111");
 
   application.reset();
   StartEngine();
   Fetch(30);
-  Answer(second, kGoodAnswer);
+  Answer(second, kGoodTransmit);
   EXPECT_FALSE(first.Receive());
 }
 
@@ -96,7 +111,7 @@ TEST_F(NTPServiceTest, TheTimeFollowsTheRealClockAndNotTheDevices) {
   host.deviceInfo.utcOffsetMinutes = 90;
   EXPECT_EQ(ntp().now(), local_seconds(1'700'000'000s) + 90min);
   Fetch(30);
-  Answer(first, kGoodAnswer);
+  Answer(first, kGoodTransmit);
   EXPECT_EQ(ntp().now(), kGoodTime + 90min);
   EXPECT_TRUE(times.empty());
 
@@ -111,14 +126,38 @@ TEST_F(NTPServiceTest, ShortAndEmptyAnswersFailAndScoresStayWithinBounds) {
   host.deviceInfo.utcOffsetMinutes = -300;  // where an empty timestamp is still 1899
   EncryptedPrefs::SetString("_NTP_SERVER_SCORE", "|junk|127.0.0.1:9999|x:y|127.0.0.2:-9995");
   Fetch(30);
-  Answer(first, kGoodAnswer.substr(0, 47));
+  Answer(first, [](const std::string& request) { return AnswerTo(request, kGoodTransmit).substr(0, 47); });
   StepSeconds(30);
-  Answer(second, std::string(48, '\0'));
+  Answer(second, std::string(8, '\0'));
   EXPECT_FALSE(ntp().isFetched());
   EXPECT_EQ(scores(), "|127.0.0.1:9992|127.0.0.2:-9999");
   StepSeconds(30);
-  Answer(first, kGoodAnswer);
+  Answer(first, kGoodTransmit);
   EXPECT_EQ(scores(), "|127.0.0.1:9999|127.0.0.2:-9999");
+}
+
+// Only a server's answer to this very request tells the time; the seconds wrap early in 2036 and go on counting.
+TEST_F(NTPServiceTest, OnlyAServersAnswerToTheRequestCountsAndTimesPast2036ReadRight) {
+  NTPServers::instance().globalServers = {"127.0.0.1"};
+  ntp().timeout = 30;
+  ntp().port = first.port;
+  ntp().Init();
+  const std::function<std::string(const std::string&)> forged[] = {
+      [](const std::string& request) { return AnswerTo(request, kGoodTransmit, 0x1B); },
+      [](const std::string& request) { return AnswerTo(request, kGoodTransmit, 0x25); },
+      [](const std::string& request) { return AnswerTo(request, kGoodTransmit, 0x24, 0); },
+      [](const std::string&) { return AnswerTo(std::string(48, '\0'), kGoodTransmit); },
+      [](const std::string& request) { return AnswerTo(std::string(request).replace(47, 1, "?"), kGoodTransmit); },
+  };
+  for (const auto& reply : forged) {
+    ntp().Fetch(times, true);
+    Answer(first, reply);
+    EXPECT_FALSE(ntp().isFetched());
+  }
+  EXPECT_EQ(scores(), "|127.0.0.1:65");
+  ntp().Fetch(times, true);
+  Answer(first, std::string("\x07\x54\xFD\x00\x00\x00\x00\x00", 8));
+  EXPECT_EQ(ntp().now(), local_days(2040y / 1 / 1));
 }
 
 TEST_F(NTPServiceTest, NothingIsAskedOfflineAndNeitherClearNorQuittingWaits) {
@@ -132,7 +171,7 @@ TEST_F(NTPServiceTest, NothingIsAskedOfflineAndNeitherClearNorQuittingWaits) {
   ntp().Fetch(times, true);
   ASSERT_TRUE(Await([&] { return second.Receive(); }));
   ntp().Clear();
-  second.Send(kGoodAnswer);
+  second.Send(AnswerTo(second.request, kGoodTransmit));
   ntp().Fetch(times, true);
   ASSERT_TRUE(Await([&] { return second.Receive(); }));
   EXPECT_FALSE(ntp().isFetched());
