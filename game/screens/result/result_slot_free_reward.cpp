@@ -1,6 +1,8 @@
 #include "game/screens/result/result_slot_free_reward.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "framework/foundation/math/math_util.h"
 #include "framework/foundation/platform/time_util.h"
@@ -13,6 +15,18 @@
 
 using namespace Engine;
 using namespace Orvane;
+
+namespace {
+
+// In seconds, wide enough for any clock: the stored time is an int, and its sums would not always be.
+int64_t Now() { return std::llround(TimeUtil::GetTimeStampMS()); }
+int ToStoredTime(int64_t time) {
+  return static_cast<int>(std::clamp<int64_t>(time, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int64_t LongestOf(const std::vector<int>& waits) { return waits.empty() ? 0 : std::ranges::max(waits); }
+
+}  // namespace
 
 void ResultSlotFreeReward::Describe(Fields<ResultSlotFreeReward>& fields) {
   fields.Add("prob", &ResultSlotFreeReward::prob)
@@ -34,8 +48,12 @@ void ResultSlotFreeReward::Init() {
 
 void ResultSlotFreeReward::Reload() {
   showRemainTime.Stop();
-  const int readyAt = EncryptedPrefs::GetInt(pfKeyTime);
-  const bool isReady = TimeUtil::GetTimeStamp() >= readyAt;
+  // A clock moved back, or an edited save, would otherwise ask for a wait of years.
+  const int64_t now = Now();
+  const int64_t longestWait = LongestOf(waitTimes);
+  int readyAt = EncryptedPrefs::GetInt(pfKeyTime);
+  if (readyAt > now + longestWait) readyAt = EncryptedPrefs::SetInt(pfKeyTime, ToStoredTime(now + longestWait));
+  const bool isReady = now >= readyAt;
   btnGet->setIsEnabled(isReady);
   isReady ? lblRemain->setText("") : ShowRemainTime(readyAt);
 }
@@ -45,11 +63,12 @@ void ResultSlotFreeReward::ShowRemainTime(int nextRewardTime) {
 }
 
 Routine ResultSlotFreeReward::DoShowRemainTime(int nextRewardTime) {
-  int remaining = 0;
+  int64_t remaining = 0;
   do {
     co_yield RoutineUtil::waitForMilliseconds100;
-    remaining = nextRewardTime - TimeUtil::GetTimeStamp();
-    lblRemain->setText(TimeUtil::ConvertTime_HHMMSS(remaining));
+    remaining = nextRewardTime - Now();
+    if (remaining > LongestOf(waitTimes)) break;  // the clock went back
+    lblRemain->setText(TimeUtil::ConvertTime_HHMMSS(static_cast<int>(std::max<int64_t>(remaining, 0))));
   } while (remaining > 0);
   Reload();
 }
@@ -65,7 +84,7 @@ void ResultSlotFreeReward::OnClickGet() {
 }
 
 void ResultSlotFreeReward::BeginWait(int step) {
-  EncryptedPrefs::SetInt(pfKeyTime, TimeUtil::GetTimeStamp() + waitTimes.at(step));
+  EncryptedPrefs::SetInt(pfKeyTime, ToStoredTime(Now() + waitTimes.at(step)));
   EncryptedPrefs::SetInt(pfKeyStep, step);
 }
 
