@@ -22,6 +22,10 @@ void GameData::Init() {
   AddCell(DataKey::CHARACTER_PRICE, 0);
   coin = SafeInt(0, "_MONEY", kStored);
   coinQueue = SafeInt(0, "_MONEY_QUEUE", kStored);
+  // No payment takes more than the balance, so a negative one is forged, and reads as none, as an edited one does.
+  for (SafeInt* count : {&coin, &coinQueue}) {
+    if (count->Get() < 0) count->Reset(0);
+  }
   AddCell(DataKey::GAME_MONEY, coin.Get());
   InitCharacters();
   InitRunValues();
@@ -46,6 +50,7 @@ void GameData::InitSettings() {
 
 void GameData::InitRunValues() {
   distanceMax = SafeInt(0, "_DISTANCE_MAX", kStored);
+  if (distanceMax.Get() < 0) distanceMax.Reset(0);
   inGameMoney.Reset(coin.Get());
   inGameDistanceMax.Reset(distanceMax.Get());
   AddCell(DataKey::GAME_MONEY_NOW, coin.Get());

@@ -1,4 +1,6 @@
 // Character ids, ownership and draws.
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "framework/foundation/collections/list_extension.h"
 #include "framework/services/achievement/achieve_control.h"
@@ -15,6 +17,14 @@ namespace {
 
 constexpr char kCharactersKey[] = "_CHARACTERS";
 constexpr int kNoCharacter = -1;
+
+bool IsInCatalogue(int id) {
+  const CharacterCategory category = GameData::GetCharacterCategory(id);
+  const int modelId = GameData::GetModelId(id);
+  const auto& catalogue = category == CharacterCategory::Tumbo ? Constants::TUMBOS : Constants::PELKOS;
+  return GameData::GetCharacterId(modelId, category) == id &&
+         std::ranges::any_of(catalogue, [&](const CatalogueEntry& entry) { return entry.modelId == modelId; });
+}
 
 }  // namespace
 
@@ -45,6 +55,10 @@ void GameData::InitCharacters() {
   std::vector<int> stored = EncryptedPrefs::GetIntArray(kCharactersKey);
   SetCharacters(stored.empty() ? std::vector{Constants::INITIAL_CHARACTER_ID} : std::move(stored));
   selectedCharacter = SafeInt(Constants::INITIAL_CHARACTER_ID, "_SELECTED_CHARACTER", SafeData::SyncMode::Normal);
+  // Only "random" and the catalogue's characters have a model: any other id is forged, and reads as the default.
+  if (const int id = selectedCharacter.Get(); id != 0 && !IsInCatalogue(id)) {
+    selectedCharacter.Reset(Constants::INITIAL_CHARACTER_ID);
+  }
   randomCharacter.Reset(Constants::INITIAL_CHARACTER_ID);
 }
 

@@ -58,6 +58,20 @@ TEST_F(GameDataTest, AForgedCharacterResetsTheSave) {
   ExpectReset("[ABUSING] secret `29772` !== MakeSecret() `39773`");
 }
 
+// A well-tagged value that no game could have stored is forged, and reads as its default, as a badly tagged one does.
+TEST_F(GameDataTest, ValuesOutOfTheirRangeReadAsTheirDefaults) {
+  StoreHonestSave();
+  EncryptedPrefs::SetInt("_SELECTED_CHARACTER", -7);
+  EXPECT_EQ(Progress(), "250 coins, 48m, 1+1 characters, Tumbo/P_Tumbo_016");
+}
+
+TEST_F(GameDataTest, ANegativeBalanceReadsAsNoneAndResetsTheSave) {
+  StoreHonestSave();
+  EncryptedPrefs::SetInt("_MONEY", -500);
+  EncryptedPrefs::SetString("_EPPM", "30522");
+  ExpectReset("[ABUSING] secret `30522` !== MakeSecret() `30022`");
+}
+
 TEST_F(GameDataTest, ADeletedCheckValueResetsTheSave) {
   StoreHonestSave();
   EncryptedPrefs::DeleteKey("_EPPM");
