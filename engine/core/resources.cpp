@@ -1,5 +1,7 @@
 #include "engine/core/resources.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -16,6 +18,19 @@ std::unordered_map<std::type_index, std::map<std::string, std::shared_ptr<void>,
 }  // namespace
 
 const std::string& Resources::folder() { return assetFolder; }
+
+void Resources::ReportMissingFiles() {
+  const std::optional<std::string> manifest = ReadFile(assetFolder + "/manifest");
+  if (!manifest) return;
+  for (const std::string_view file : Split(*manifest, "\n")) {
+    if (file.empty()) continue;
+    const std::string path = (assetFolder + '/').append(file);
+    std::error_code unreadable;
+    if (!std::filesystem::is_regular_file(path, unreadable) || access(path.c_str(), R_OK) != 0) {
+      Log::Error("The asset {0} is missing or cannot be read, from {1}: install the game again.", file, assetFolder);
+    }
+  }
+}
 
 std::optional<std::string> Resources::ReadBytes(std::string_view file) {
   if (std::ranges::count(Split(file, "/"), "..") > 0) return std::nullopt;

@@ -56,6 +56,10 @@ class Resources {
   // For the application: forgets every loaded asset and turns to another folder.
   static void Reset(std::string folder);
 
+  // Logs one error for each file that the folder's "manifest" (one path a line) names and the folder lacks or cannot
+  // give: a broken install then says what it lacks, though each part of the game would go on without it.
+  static void ReportMissingFiles();
+
  private:
   template <class T>
   static std::shared_ptr<T> ReadAsset(const std::string& fileStem) {

@@ -52,6 +52,7 @@ Application::Application(Host& host, Options options)
   dataFolderLock_ = std::make_unique<DataFolderLock>(options_.dataFolder);
   Preferences::Open(options_.dataFolder);
   Resources::Reset(options_.assetFolder);
+  Resources::ReportMissingFiles();
   Random::Seed(host_.seed());
   running = this;
 

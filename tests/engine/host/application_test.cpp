@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/log.h"
 #include "engine/host/headless_host.h"
 #include "engine/storage/files.h"
 #include "tests/support/temp_folder.h"
@@ -23,6 +27,27 @@ TEST(ApplicationTest, TheDataFolderIsMadeAbsoluteAndAnEmptyOneIsRefused) {
     EXPECT_EQ(Files::Join(Files::dataFolder(), Files::Join(Files::dataFolder(), "feed")), work / "saves/feed");
   }
   ASSERT_EQ(chdir("/"), 0);
+}
+
+// A broken install names each file that it lacks, once, though the game goes on without it.
+TEST(ApplicationTest, EachMissingOrUnreadableAssetIsLoggedByName) {
+  const TempFolder assets, data;
+  assets.Write("manifest", "present.json\nmissing.json\nfolder.json\nlink.json\nsounds/gone.wav\n");
+  assets.Write("present.json", "{}");
+  std::filesystem::create_directory(assets / "folder.json");
+  std::filesystem::create_symlink(assets / "nowhere", assets / "link.json");
+  static std::vector<std::string> errors;
+  Log::ListenOnMainThread([](const LogMessage& message) {
+    if (message.isError()) errors.push_back(message.condition);
+  });
+  HeadlessHost host{{}};
+  const Application application(host, {assets.path(), data.path()});
+  ASSERT_EQ(errors.size(), 4);
+  for (const char* file : {"missing.json", "folder.json", "link.json", "sounds/gone.wav"}) {
+    EXPECT_EQ(std::ranges::count_if(errors, [&](const std::string& error) { return error.find(file) != error.npos; }),
+              1)
+        << file;
+  }
 }
 
 }  // namespace

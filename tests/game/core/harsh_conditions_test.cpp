@@ -191,7 +191,7 @@ TEST_F(HarshConditionsTest, AMissingAssetIsLoggedAndTheGamePlaysOn) {
                {"templates/UI/HudCoinPlus.json", "UI/HudCoinPlus", true},
                {"text/game.csv", "game.csv", true},
                {"data/tutorialTrack", "tutorialTrack", true},
-               {"data/tracks", "\"tracks\"", false}};
+               {"data/tracks", "tracks", false}};
   for (const auto& entry : cases) {
     SCOPED_TRACE(entry.missing);
     const std::string outcome = InChild([&] {
