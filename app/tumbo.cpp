@@ -24,6 +24,7 @@ Engine::Application::Options TumboOptions(std::string assetFolder, std::string d
   return {.assetFolder = std::move(assetFolder),
           .dataFolder = std::move(dataFolder),
           .firstScene = "Splash",
+          .requiredSettings = {"storeSecret"},
           .id = "com.orvane.tumbo",
           .name = "Tumbo",
           .version = TUMBO_VERSION};

@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/services/social/records_screen.h"
 #include "engine/storage/data_folder_lock.h"
+#include "engine/storage/deployment.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/shakes.h"
 #include "engine/tween/tweens.h"
@@ -53,6 +54,7 @@ Application::Application(Host& host, Options options)
   Preferences::Open(options_.dataFolder);
   Resources::Reset(options_.assetFolder);
   Resources::ReportMissingFiles();
+  Deployment::Check(options_.requiredSettings);
   Random::Seed(host_.seed());
   running = this;
 

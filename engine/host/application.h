@@ -16,7 +16,8 @@ class Application {
   struct Options {
     std::string assetFolder;
     std::string dataFolder;
-    std::string firstScene;  // empty for an empty scene
+    std::string firstScene;                     // empty for an empty scene
+    std::vector<std::string> requiredSettings;  // of the deployment, without which a start ends
 
     std::string id = "app";  // as a store knows it
     std::string name = "App";

@@ -22,6 +22,19 @@ struct SettingTable : std::map<std::string, std::string, std::less<>> {
 
 }  // namespace
 
+void Deployment::Check(const std::vector<std::string>& requiredSettings) {
+  std::string fault;
+  try {
+    const auto table = Resources::Find<SettingTable>("deployment.json");
+    for (const std::string& name : requiredSettings) {
+      if (!table->contains(name)) fault = "deployment.json: \"" + name + "\" is missing";
+    }
+  } catch (const DataError& error) {
+    fault = error.what();
+  }
+  if (!fault.empty()) throw std::runtime_error(fault + ", in " + Resources::folder() + ": install the game again.");
+}
+
 std::string Deployment::Setting(std::string_view name, std::string_view fallback) {
   // A bad file throws: going on with other keys would make every protected entry of the save look forged.
   const auto table = Resources::Find<SettingTable>("deployment.json");

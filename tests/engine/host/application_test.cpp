@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/host/headless_host.h"
 #include "engine/storage/files.h"
@@ -27,6 +28,26 @@ TEST(ApplicationTest, TheDataFolderIsMadeAbsoluteAndAnEmptyOneIsRefused) {
     EXPECT_EQ(Files::Join(Files::dataFolder(), Files::Join(Files::dataFolder(), "feed")), work / "saves/feed");
   }
   ASSERT_EQ(chdir("/"), 0);
+}
+
+// A start that could only go half way ends with one line that says why.
+TEST(ApplicationTest, ADamagedDeploymentEndsTheStart) {
+  const TempFolder assets, data;
+  HeadlessHost host{{}};
+  const Application::Options options{
+      .assetFolder = assets.path(), .dataFolder = data.path(), .requiredSettings = {"secret"}};
+  for (const auto& [content, fault] : {std::pair{R"({"secret": "0123456789abc)", "expected one JSON object of texts"},
+                                       {R"({"other": "1"})", "\"secret\" is missing"}}) {
+    assets.Write("deployment.json", content);
+    try {
+      Application(host, options);
+      ADD_FAILURE() << content;
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), Format("deployment.json: {0}, in {1}: install the game again.", fault, assets.path()));
+    }
+  }
+  assets.Write("deployment.json", R"({"secret": "1"})");
+  EXPECT_NO_THROW(Application(host, options));
 }
 
 // A broken install names each file that it lacks, once, though the game goes on without it.

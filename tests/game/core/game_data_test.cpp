@@ -134,7 +134,10 @@ TEST_F(GameDataTest, DrawsGiveEachCharacterOnceAndGrowDearer) {
 }
 
 TEST_F(GameDataTest, TheFeedsAddressComesFromTheDeployment) {
-  assets.Write("deployment.json", R"({"crossPromotionDataUri": "http://localhost/common-m{0}.json"})");
+  assets.Write("deployment.json",
+               R"({"storeSecret": "s", "crossPromotionDataUri": "http://localhost/common-m{0}.json"})");
+  application.reset();  // the settings are read at start
+  StartEngine();
   EXPECT_EQ(GameSettings().crossPromotionDataUrl(), "http://localhost/common-m12.json?c=20231114");
   for (const char* config : {R"({"_useCrossPromotion": false})", R"({"_useCrossPromotionTest": true})"}) {
     assets.Write("config/GameSettings.json", config);
