@@ -74,7 +74,7 @@ TEST(StackTraceTest, LongHostileLinesAreReadInOnePass) {
     return line;
   };
   std::string trace = "A.B () (at x/y.cpp:1)";
-  for (int line = 0; line < 4; ++line) trace += "\n" + repeat("(") + ") (at x/y.cpp:3)";
+  for (int line = 0; line < 8; ++line) trace += "\n" + repeat("(") + ") (at x/y.cpp:3)";
   EXPECT_EQ(ParseStackTraceToString(trace), "<y.cpp, L1> A:: B\n");
   for (const char* unit : {"a.b(:", "a.b(/:", "1:", "/:"}) EXPECT_EQ(ParseStackTraceToString(repeat(unit)), "") << unit;
   EXPECT_EQ(ParseStackTraceToString("A.B " + repeat("(") + ") (at x/y.cpp:3)\n" + repeat("a.b(:") +
