@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool WriteAndSync(const std::string& file, std::string_view bytes) {
+bool WriteWhole(const std::string& file, std::string_view bytes, bool sync) {
   const FileDescriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (!out.isOpen()) return false;
   while (!bytes.empty()) {
@@ -22,7 +22,16 @@ bool WriteAndSync(const std::string& file, std::string_view bytes) {
     if (written < 0 && errno != EINTR) return false;
     bytes.remove_prefix(std::max<ssize_t>(written, 0));
   }
-  return fdatasync(out.number()) == 0;
+  return !sync || fdatasync(out.number()) == 0;
+}
+
+// Through a draft that takes the file's place only once it is whole, so that a reader finds the old file or the new.
+void WriteThroughDraft(const std::string& file, std::string_view bytes, bool sync) {
+  const std::string draft = file + ".draft";
+  if (WriteWhole(draft, bytes, sync) && rename(draft.c_str(), file.c_str()) == 0) return;
+  const int reason = errno;
+  unlink(draft.c_str());
+  throw std::system_error(reason, std::generic_category(), "Cannot write " + file);
 }
 
 }  // namespace
@@ -38,13 +47,8 @@ bool Files::Exists(const std::string& file) {
 
 std::optional<std::string> Files::Read(const std::string& file) { return ReadFile(file); }
 
-void Files::Write(const std::string& file, std::string_view bytes) {
-  const std::string draft = file + ".draft";
-  if (WriteAndSync(draft, bytes) && rename(draft.c_str(), file.c_str()) == 0) return;
-  const int reason = errno;
-  unlink(draft.c_str());
-  throw std::system_error(reason, std::generic_category(), "Cannot write " + file);
-}
+void Files::Write(const std::string& file, std::string_view bytes) { WriteThroughDraft(file, bytes, true); }
+void Files::WriteCopy(const std::string& file, std::string_view bytes) { WriteThroughDraft(file, bytes, false); }
 
 void Files::CreateFolder(const std::string& folder) { fs::create_directories(folder); }
 

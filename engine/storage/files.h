@@ -23,6 +23,9 @@ class Files {
 
   // Whole or not at all: on failure, or a crash halfway, the old content stays. The folder must exist.
   static void Write(const std::string& file, std::string_view bytes);
+  // The same, but without waiting for the disk to have it: for a copy of what can be read again from elsewhere, which
+  // a loss of power may leave empty or as it was, never in part.
+  static void WriteCopy(const std::string& file, std::string_view bytes);
 
   // With any missing parents.
   static void CreateFolder(const std::string& folder);

@@ -27,6 +27,11 @@ std::string Write(std::string file, std::string_view content) {
   return file;
 }
 
+std::string WriteCopy(std::string file, std::string_view content) {
+  ReportingFailure([&] { Files::WriteCopy(file, content); });
+  return file;
+}
+
 void CreateFolder(const std::string& folder) {
   ReportingFailure([&] { Files::CreateFolder(folder); });
 }

@@ -9,6 +9,8 @@ namespace Orvane::FileAccess {
 
 // Returns `file`.
 std::string Write(std::string file, std::string_view content);
+// The same for a copy of a shipped file, which need not reach the disk before the game goes on.
+std::string WriteCopy(std::string file, std::string_view content);
 void CreateFolder(const std::string& folder);
 
 void Remove(const std::string& file);

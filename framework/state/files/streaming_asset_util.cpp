@@ -20,7 +20,7 @@ std::optional<std::string> StreamingAssetUtil::ReadBytes(std::string_view filepa
   if (clean) RemoveFile(filepath);
   if (std::optional<std::string> copy = Files::Read(InDataFolder(filepath))) return copy;
   std::optional<std::string> shipped = Files::Read(Files::Join(Files::shippedFolder(), filepath));
-  WriteBytes(filepath, shipped.value_or(""));
+  FileAccess::WriteCopy(InDataFolder(filepath), shipped.value_or(""));
   return shipped;
 }
 

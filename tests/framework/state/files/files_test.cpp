@@ -4,6 +4,7 @@
 #include "framework/state/files/persistent_asset_provider.h"
 #include "framework/state/files/streaming_asset_util.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/full_disk.h"
 
 namespace Orvane {
 namespace {
@@ -29,6 +30,20 @@ TEST_F(FilesTest, AFailedCopyIsReportedAndTheReadStillAnswers) {
   assets.Write("data/map/a", "piece");
   EXPECT_EQ(StreamingAssetUtil::ReadText("map/a"), "piece");
   EXPECT_NE(Files::Read(data / "analytics.jsonl")->find("CUSTOM_EXCEPTION"), std::string::npos);
+}
+
+TEST_F(FilesTest, ACopyThatCannotBeWrittenWholeLeavesNothingToBeReadAsIt) {
+  AnalyticControl::Init({});
+  StreamingAssetUtil::CreateDirectory("map");
+  assets.Write("data/map/a", "piece");
+  {
+    const FullDisk full;
+    EXPECT_EQ(StreamingAssetUtil::ReadText("map/a"), "piece");
+  }
+  EXPECT_FALSE(StreamingAssetUtil::IsExists("map/a"));
+  EXPECT_FALSE(Files::Exists(data / "map/a.draft"));
+  assets.Write("data/map/a", "piece again");
+  EXPECT_EQ(StreamingAssetUtil::ReadText("map/a"), "piece again");
 }
 
 TEST_F(FilesTest, RemovingAFoldersFilesSparesItsSubfolders) {
