@@ -1,6 +1,9 @@
 #include "engine/scene/scene.h"
 
+#include <algorithm>
+
 #include "engine/scene/object_reader.h"
+#include "engine/scene/templates.h"
 
 namespace Engine {
 namespace {
@@ -8,11 +11,34 @@ namespace {
 std::string currentName;
 std::optional<std::string> requestedName;
 
+void CollectTemplates(const DataNode& node, std::vector<std::string>& names) {
+  const auto add = [&](std::string_view path) {
+    if (std::ranges::find(names, path) == names.end()) names.emplace_back(path);
+  };
+  if (node.isText() && node.AsText().starts_with(Templates::kReferencePrefix)) {
+    add(std::string_view(node.AsText()).substr(Templates::kReferencePrefix.size()));
+  } else if (node.isList()) {
+    for (const DataNode& item : node.items()) CollectTemplates(item, names);
+  } else if (node.isObject()) {
+    for (const DataNode& member : node.members()) {
+      if (member.key() == "extends" && member.isText()) add(member.AsText());
+      CollectTemplates(member, names);
+    }
+  }
+}
+
 }  // namespace
 
 const std::string& Scene::name() { return currentName; }
 
 void Scene::Load(std::string name) { requestedName = std::move(name); }
+
+std::vector<std::string> Scene::TemplatesNamedIn(const std::string& name) {
+  std::vector<std::string> names;
+  if (const std::optional<DataNode> node = Resources::ReadData("scenes/" + name + ".json"))
+    CollectTemplates(*node, names);
+  return names;
+}
 
 Ref<SceneObject> Scene::Find(std::string_view path) {
   const size_t slash = path.find('/');

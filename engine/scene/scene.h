@@ -26,6 +26,10 @@ class Scene {
   // Throws DataError unless the scene would load. Nothing wakes.
   static void Check(const std::string& name);
 
+  // The templates that the scene's file names, as references or as what its objects extend, each once in the order of
+  // the file; none when it is missing. Finding them before the load spares the load that work.
+  static std::vector<std::string> TemplatesNamedIn(const std::string& name);
+
   // For the frame loop.
   static void FinishFrame();
   static void ReportPause(bool paused);

@@ -10,6 +10,7 @@
 #include "game/core/constants.h"
 #include "game/core/data/game_data.h"
 #include "game/core/game_settings.h"
+#include "game/core/track/track_library.h"
 
 using namespace Orvane;
 using Engine::Files;
@@ -98,6 +99,7 @@ void GameData::ClearCache() {
     if (present && ConvertUtil::MD5(*present) == copy->second) StreamingAssetUtil::RemoveFile(copy->first);
   }
   SaveCopies(copies);
+  TrackLibrary::ForgetAll();
 }
 
 const std::vector<TrackInfo>& GameData::GetTracks(int group) const {

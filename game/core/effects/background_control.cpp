@@ -69,9 +69,7 @@ Image& BackgroundControl::AddImage(const SceneObject& original) {
   return *AddUiChild(sceneObject(), original).GetComponent<Image>();
 }
 
-// Reading a backdrop's picture takes most of a frame's time on a slow device, which the images would otherwise spend
-// when they are first laid out.
-void BackgroundControl::ReadPictures(int worldId) const {
+void BackgroundControl::ReadPictures(int worldId) {
   const Atlas& atlas = *Atlas::Shared();
   for (const std::string& name : {BackdropName(worldId), SeamName(worldId)}) {
     if (const AtlasSprite* sprite = atlas.Find(name)) sprite->texture();

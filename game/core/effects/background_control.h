@@ -29,6 +29,10 @@ class BackgroundControl : public Engine::Behaviour {
   void Add(int worldId, int length);
   void SetLastWorldLength(int length);
 
+  // Reading a world's backdrop and seam takes most of a frame's time on a slow device, which the images would otherwise
+  // spend when they are first laid out. What is read is kept until it is first drawn.
+  static void ReadPictures(int worldId);
+
  private:
   struct Coming {
     int worldId, length;
@@ -40,7 +44,6 @@ class BackgroundControl : public Engine::Behaviour {
 
   void Make(int worldId, int length);
   Engine::Image& AddImage(const Engine::SceneObject& original);
-  void ReadPictures(int worldId) const;
 
   Engine::Ref<Engine::SceneObject> backgroundTemplate, overlapTemplate;
   int halfHeight = 960;

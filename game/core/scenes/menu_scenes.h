@@ -9,8 +9,9 @@ class MenuScene : public SceneBase {
 };
 
 class SceneSplash : public MenuScene {};
-// While it waits for a tap, it makes the pools that a run draws from, one a frame, so that a run need not.
+// While it waits for a tap, it does what the first frames of a run would otherwise do, a piece of it a frame: it makes
+// the pools that a run draws from, reads the track pieces, loads the run's templates and reads the worlds' backdrops.
 class SceneTitle : public MenuScene {
   void OnStart() override;
-  Engine::Routine DoPreparePools();
+  Engine::Routine DoPrepareRun();
 };

@@ -1,6 +1,7 @@
 #include "game/core/scenes/scene_game.h"
 
 #include "engine/core/time.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/layout/add_child.h"
 #include "engine/ui/layout/ui_root.h"
 #include "framework/foundation/scene/template_util.h"
@@ -35,7 +36,16 @@ constexpr float kSlowDownTime = 0.2f;
 constexpr float kSpeedUpTime = 0.4f;
 constexpr float kWaitAfterContinue = 1;
 
+constexpr char kCharacterTemplate[] = "InGame/_Character";
+constexpr char kCounterTemplate[] = "UI/StartCounterPanel";
+
 }  // namespace
+
+std::vector<std::string> SceneGame::TemplatesOfARun() {
+  std::vector<std::string> names = Scene::TemplatesNamedIn("Game");
+  names.insert(names.end(), {kCharacterTemplate, kCounterTemplate});
+  return names;
+}
 
 void SceneGame::Describe(Fields<SceneGame>& fields) {
   fields.Inherit<SceneBase>().Add("background", &SceneGame::background);
@@ -118,7 +128,7 @@ void SceneGame::OnEndEntrance() {
 }
 
 Ref<CharacterControl> SceneGame::CreateCharacter(const Vector3& pos) {
-  const Ref<SceneObject> character = TemplateUtil::Instantiate("InGame/_Character", nullptr, pos);
+  const Ref<SceneObject> character = TemplateUtil::Instantiate(kCharacterTemplate, nullptr, pos);
   character->transform().setLocalScale(Vector3(1));
   return character->GetComponent<CharacterControl>();
 }
@@ -137,7 +147,7 @@ void SceneGame::ShowCounter(void (SceneGame::*onEnd)()) {
   SetTutorialTime(1);
   EventBus::Dispatch(InGameEffectType::Counter);
 
-  SceneObject& counter = AddUiChild(navigationController->sceneObject(), *TemplateUtil::Load("UI/StartCounterPanel"));
+  SceneObject& counter = AddUiChild(navigationController->sceneObject(), *TemplateUtil::Load(kCounterTemplate));
   counter.GetComponent<Panel>()->setDepth(navigationController->GetPanel(PanelType::STATIC, true)->panelDepth());
   counterAnim = counter.GetComponent<CounterAnimControl>();
   counterAnim->Play({this, std::bind_front(onEnd, this)});

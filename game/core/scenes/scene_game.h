@@ -15,6 +15,9 @@ class SceneGame : public SceneBase {
  public:
   static void Describe(Engine::Fields<SceneGame>& fields);
 
+  // Those that a run copies, which the title may load before any run starts.
+  static std::vector<std::string> TemplatesOfARun();
+
   void GoBack() override;
 
   bool CanContinue() const;

@@ -8,10 +8,25 @@
 #include "engine/core/text.h"
 #include "framework/state/files/streaming_asset_util.h"
 #include "game/core/constants.h"
+#include "game/core/data/game_data.h"
+#include "game/core/track/track_info_picker.h"
 
 using namespace Engine;
 
 namespace {
+
+// By piece id.
+std::map<std::string, std::vector<std::string>>& TrackInfoCache() {
+  static auto* cache = new std::map<std::string, std::vector<std::string>>;
+  return *cache;
+}
+
+// By piece id and world. Reading the records' numbers takes longer than the rest of laying a piece, so it is done once
+// for each kit.
+std::map<std::pair<std::string, int>, std::vector<MapObjectInfo>>& PlacedCache() {
+  static auto* cache = new std::map<std::pair<std::string, int>, std::vector<MapObjectInfo>>;
+  return *cache;
+}
 
 std::string PathOf(const std::string& id) {
   if (id == Constants::TUTORIAL_TRACK_ID) return Constants::TUTORIAL_TRACK_FILEPATH;
@@ -51,15 +66,52 @@ std::vector<std::string> ParseTrackPiece(std::string_view text, std::string_view
 }
 
 std::vector<MapObjectInfo> TrackLibrary::Place(const std::string& id, int worldId, const Vector3& offset) {
-  const Records& records = GetTrackData(id);
-  std::vector<MapObjectInfo> infos;
-  infos.reserve(records.size());
-  for (const std::string& record : records) infos.push_back(MapObjectInfo::Create(worldId, offset, Split(record, "|")));
+  const auto [entry, isNew] = PlacedCache().try_emplace({id, worldId});
+  if (isNew) {
+    for (const std::string& record : GetTrackData(id))
+      entry->second.push_back(MapObjectInfo::Create(worldId, {}, Split(record, "|")));
+  }
+  std::vector<MapObjectInfo> infos = entry->second;
+  for (MapObjectInfo& info : infos) info.pos += offset;
   return infos;
 }
 
+bool TrackLibrary::ReadAhead(size_t index) {
+  std::vector<std::string> ids;
+  for (const TrackInfo& tutorial : TrackInfoPicker::GetTutorialTrackInfos()) ids.push_back(tutorial.id);
+  for (int group = 1; group <= 3; ++group) {
+    for (const TrackInfo& info : GameData::instance().GetTracks(group)) ids.push_back(info.id);
+  }
+  if (index >= ids.size()) return false;
+  GetTrackData(ids[index]);
+  return true;
+}
+
+std::set<std::string> TrackLibrary::TemplatesOfReadPieces() {
+  // A record's template follows from its type and code alone, and most records share them.
+  std::set<std::string_view> kinds;
+  for (const auto& [id, records] : TrackInfoCache()) {
+    for (const std::string& record : records) {
+      const std::string_view view = record;
+      kinds.insert(view.substr(0, view.find('|', view.find('|') + 1)));
+    }
+  }
+  std::set<std::string> names;
+  for (const std::string_view kind : kinds) {
+    const std::string placed = std::string(kind) + "|0|0";
+    for (int worldId = 1; worldId <= 4; ++worldId)
+      names.insert(MapObjectInfo::Create(worldId, {}, Split(placed, "|")).templateName);
+  }
+  return names;
+}
+
+void TrackLibrary::ForgetAll() {
+  TrackInfoCache().clear();
+  PlacedCache().clear();
+}
+
 const TrackLibrary::Records& TrackLibrary::GetTrackData(const std::string& id) {
-  const auto [entry, isNew] = trackInfoCache.try_emplace(id);
+  const auto [entry, isNew] = TrackInfoCache().try_emplace(id);
   if (isNew) {
     const std::string path = PathOf(id);
     entry->second = ParseTrackPiece(Orvane::StreamingAssetUtil::ReadText(path, false).value_or(""), path);

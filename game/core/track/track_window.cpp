@@ -55,18 +55,26 @@ void TrackWindow::CreatePools(Transform& newParent) {
   for (const auto& [name, copies] : PoolsOfEveryRun()) PoolOf(name, copies);
 }
 
+namespace {
+
+// What is missing is left to the run, which says so.
+void PrepareQuietly(const std::string& name, int copies) {
+  if (!Templates::Exists(name)) return;
+  if (const Ref<SceneObject> original = TemplateUtil::Load(name); CanStandOnTrack(original)) {
+    ObjectPool::CreatePool(original, copies);
+  }
+}
+
+}  // namespace
+
 bool TrackWindow::PreparePool(size_t index) {
   const auto& pools = PoolsOfEveryRun();
   if (index >= pools.size()) return false;
-  const auto& [name, copies] = pools[index];
-  // What is missing is left to the run, which says so.
-  if (Templates::Exists(name)) {
-    if (const Ref<SceneObject> original = TemplateUtil::Load(name); CanStandOnTrack(original)) {
-      ObjectPool::CreatePool(original, copies);
-    }
-  }
+  PrepareQuietly(pools[index].first, pools[index].second);
   return true;
 }
+
+void TrackWindow::PrepareOtherPool(const std::string& name) { PrepareQuietly(name, kOtherPoolSize); }
 
 Ref<SceneObject> TrackWindow::PoolOf(const std::string& templateName, int copies) {
   const auto [entry, isNew] = mapObjectPool.try_emplace(templateName);

@@ -29,6 +29,8 @@ class TrackWindow {
   // of them take some frames' time to make: what is made this way is not made when a run starts. A pool that is
   // already there is left as it is.
   static bool PreparePool(size_t index);
+  // The same for a template that a piece names beside those, which a run would pool when it first spawns one.
+  static void PrepareOtherPool(const std::string& name);
 
   // Empty, with an error in the log, when the template is missing or is not a track object.
   Engine::Ref<MapObjectBase> CreateMapObject(const MapObjectInfo& info);

@@ -2,6 +2,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/files.h"
 #include "engine/ui/controls/toggle.h"
 #include "framework/state/events/event_bus.h"
 #include "framework/ui/screens/ui_navigation_controller.h"
@@ -201,6 +202,15 @@ TEST_F(RunFlowTest, WhatARunHasSetGoingEndsWithItsScene) {
   StepSeconds(3);
   EXPECT_EQ(Scene::name(), "Title");
   EXPECT_EQ(TopScreen(), "STATIC");
+}
+
+TEST_F(RunFlowTest, TheTitleReadsThePiecesBeforeAnyRunNeedsThem) {
+  UseRoute(kStraight);
+  assets.Write("data/tutorialInfo", "tutorial,1,12");
+  assets.Write("data/tutorialTrack", Piece("uuuu?rrrruuuurrrruuuurrrr"));
+  Scene::Load("Title");
+  StepSeconds(5);
+  for (const char* copy : {"map/drawn", "tutorialTrack"}) EXPECT_TRUE(Files::Exists(data / copy)) << copy;
 }
 
 TEST_F(RunFlowTest, BadPiecesArePassedOver) {
