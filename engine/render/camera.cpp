@@ -35,7 +35,8 @@ void Camera::Describe(Fields<Camera>& fields) {
       .Add("order", &Camera::order)
       .Add("clearMode", &Camera::clearMode)
       .Add("backgroundColor", &Camera::backgroundColor)
-      .Add("rect", &Camera::rect);
+      .Add("rect", &Camera::rect)
+      .Add("isBackdrop", &Camera::isBackdrop);
 }
 
 Ref<Camera> Camera::main() {

@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <algorithm>
+
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
@@ -36,6 +38,35 @@ void DrawView(Device& device, const Camera& camera, const PixelRect& target) {
   Count(batches);
 }
 
+bool WritesDepthOver(const DrawList::Batch& batch) {
+  const DrawList::Entry& entry = *batch.front();
+  return entry.isSolid && entry.item.material->shader->depthWrite;
+}
+
+// The front camera's solids that come first in its order, then the backdrop where they leave the far plane, then the
+// rest of the front camera's. The same picture as the two views one after the other.
+bool DrawBehind(Device& device, const Camera& backdrop, const Camera& front, const PixelRect& target) {
+  const PixelRect viewport = ViewportOf(backdrop, target), visible = viewport.Intersection(target);
+  if (!backdrop.isBackdrop || front.clearMode != ClearMode::Depth || ViewportOf(front, target) != viewport ||
+      visible.empty())
+    return false;
+  const std::span<const DrawList::Batch> batches = drawList.Gather(front);
+  const auto solids = std::ranges::find_if_not(batches, WritesDepthOver) - batches.begin();
+  if (solids == 0) return false;
+
+  if (backdrop.clearMode == ClearMode::Color) device.ClearColor(visible, backdrop.backgroundColor);
+  device.ClearDepth();
+  const Device::View frontView{viewport, visible, front.worldToClip()};
+  device.Draw(frontView, batches.first(solids));
+  static DrawList behind;
+  const std::span<const DrawList::Batch> backdropBatches = behind.Gather(backdrop);
+  device.Draw({viewport, visible, backdrop.worldToClip(), true}, backdropBatches);
+  device.Draw(frontView, batches.subspan(solids));
+  Count(batches);
+  Count(backdropBatches);
+  return true;
+}
+
 // The first camera answers for its whole picture, by clearing it or by drawing a backdrop. What lies outside is black.
 PixelRect DrawScreen(Device& device) {
   static std::vector<const Camera*> onScreen;
@@ -49,7 +80,13 @@ PixelRect DrawScreen(Device& device) {
   const bool isLetterboxed = screen.x > 0 || screen.y > 0;
   if (isLetterboxed || onScreen.empty() || ViewportOf(*onScreen.front(), screen) != screen) device.ClearAll(kBlack);
   device.ClearDepth();
-  for (const Camera* camera : onScreen) DrawView(device, *camera, screen);
+  for (size_t i = 0; i < onScreen.size(); ++i) {
+    if (i + 1 < onScreen.size() && DrawBehind(device, *onScreen[i], *onScreen[i + 1], screen)) {
+      ++i;
+    } else {
+      DrawView(device, *onScreen[i], screen);
+    }
+  }
   return screen;
 }
 
@@ -67,6 +104,17 @@ void Graphics::Render(const Camera& camera) {
 }
 
 Graphics::Statistics Graphics::statistics() { return drawn; }
+
+double Graphics::FragmentsPerPixel() {
+  Device& device = Device::Open();
+  device.CountFragments(true);
+  const PixelRect screen = DrawScreen(device);
+  const std::shared_ptr<Texture> counts = device.ReadPixels(screen, TextureFormat::RGBA32);
+  device.CountFragments(false);
+  double total = 0;
+  for (const uint32_t pixel : counts->pixels()) total += std::lround(Color::FromBytes(pixel).r * 255);
+  return screen.empty() ? 0 : total / (static_cast<double>(screen.width) * screen.height);
+}
 
 void Graphics::DrawFrame() {
   Host& host = Application::host();

@@ -25,6 +25,10 @@ class Graphics {
   // Of the latest frame or capture.
   static Statistics statistics();
 
+  // How many times, on average, each pixel of the screen is worked out when the frame is drawn as it would be now; a
+  // pixel counts at most 255 times. Nothing is shown.
+  static double FragmentsPerPixel();
+
   // For the frame loop.
   static void DrawFrame();
   static void Shutdown();

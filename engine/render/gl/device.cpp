@@ -113,19 +113,25 @@ void Device::ClearAll(const Color& color) {
 
 void Device::ClearColor(const PixelRect& area, const Color& color) {
   Scissor(area);
-  glClearColor(color.r, color.g, color.b, color.a);
+  if (isCounting_) {
+    glClearColor(0, 0, 0, 0);
+  } else {
+    glClearColor(color.r, color.g, color.b, color.a);
+  }
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Device::Draw(const View& view, std::span<const DrawList::Batch> batches) {
   if (batches.empty()) return;
   glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
+  if (view.isBehind) glDepthRangef(1, 1);
   UploadInstances(batches);
   size_t firstInstance = 0;
   for (const DrawList::Batch batch : batches) {
     DrawBatch(view, batch, firstInstance);
     firstInstance += batch.size();
   }
+  if (view.isBehind) glDepthRangef(0, 1);
   glFlush();  // so that these pixels are filled while the next view's vertices are worked out
 }
 
@@ -154,13 +160,22 @@ void Device::DrawBatch(const View& view, DrawList::Batch batch, size_t firstInst
   const Shader& shader = *item.material->shader;
   const Texture* texture = item.texture ? item.texture : item.material->texture.get();
 
-  PrepareDepth(shader, view.visible);
+  if (view.isBehind) {
+    PrepareDepthBehind(view.visible);
+  } else {
+    PrepareDepth(shader, view.visible);
+  }
   Scissor(OpenArea(view, item));
   SetBlending(shader.blend);
+  if (isCounting_) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+  }
   Switch(GL_CULL_FACE, !shader.twoSided);
   glFrontFace(batch.front()->isMirrored ? GL_CCW : GL_CW);
 
-  const auto features = Program::Features::Of(shader, texture);
+  auto features = Program::Features::Of(shader, texture);
+  features.counting = isCounting_;
   programs_.try_emplace(features, features).first->second.Use(view.worldToClip, shader.lit, item.properties);
   if (texture) BindTexture(*texture);
   BindMesh(*item.mesh);
@@ -178,6 +193,18 @@ void Device::PrepareDepth(const Shader& shader, const PixelRect& area) {
   isDepthStale_ = !shader.depthTest;
   Switch(GL_DEPTH_TEST, shader.depthTest);
   glDepthMask(shader.depthWrite);
+}
+
+// Every pixel drawn lies at the far plane, which depth left clear passes and anything drawn there does not.
+void Device::PrepareDepthBehind(const PixelRect& area) {
+  if (isDepthStale_) {
+    Scissor(area);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    isDepthStale_ = false;
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
 }
 
 void Device::BindInstances(size_t first) {

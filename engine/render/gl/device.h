@@ -16,6 +16,9 @@ class Device {
     PixelRect viewport;
     PixelRect visible;  // the part of it that may be touched
     Matrix4 worldToClip;
+    // At the far plane and only where nothing is nearer, without touching depth: what the view draws is behind all
+    // that has been drawn since depth was last cleared.
+    bool isBehind = false;
   };
 
   // The one device, which is made on first use.
@@ -38,6 +41,11 @@ class Device {
   void ClearDepth() { isDepthStale_ = true; }
 
   void Draw(const View& view, std::span<const DrawList::Batch> batches);
+
+  // While it is on, every colour drawn or cleared gives way to a count of the times that each pixel is worked out,
+  // in 255ths of its red: what the same frame asks of the renderer's fragment stage, which decides what filling the
+  // screen costs. Depth is tested and written as always, so a pixel hidden by what was drawn before is not counted.
+  void CountFragments(bool on) { isCounting_ = on; }
   std::shared_ptr<Texture> ReadPixels(const PixelRect& area, TextureFormat format);
 
  private:
@@ -49,6 +57,7 @@ class Device {
   void UploadInstances(std::span<const DrawList::Batch> batches);
   void DrawBatch(const View& view, DrawList::Batch batch, size_t firstInstance);
   void PrepareDepth(const Shader& shader, const PixelRect& area);
+  void PrepareDepthBehind(const PixelRect& area);
   void BindInstances(size_t first);
   void BindMesh(const Mesh& mesh);
   void BindTexture(const Texture& texture);
@@ -57,6 +66,7 @@ class Device {
   std::vector<Instance> instances_;
   unsigned instanceBuffer_ = 0;
   bool isDepthStale_ = true;
+  bool isCounting_ = false;
 };
 
 }  // namespace Engine

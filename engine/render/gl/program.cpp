@@ -87,13 +87,17 @@ void main() {
 #if OUTLINE
   pixel = Outlined(pixel);
 #endif
+#if COUNTING
+  pixel = vec4(1.0 / 255.0, 0.0, 0.0, 0.0);
+#endif
 }
 )";
 
 std::string Preamble(Program::Features features) {
   const auto define = [](std::string name, bool value) { return "#define " + name + (value ? " 1\n" : " 0\n"); };
   return "#version 300 es\n" + define("TEXTURED", features.textured) + define("GRAY", features.gray) +
-         define("SILHOUETTE", features.silhouette) + define("OUTLINE", features.outline);
+         define("SILHOUETTE", features.silhouette) + define("OUTLINE", features.outline) +
+         define("COUNTING", features.counting);
 }
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {

@@ -16,6 +16,7 @@ class Program {
     auto operator<=>(const Features&) const = default;
 
     bool textured, gray, silhouette, outline;
+    bool counting = false;  // adds one in 255 to the red of every pixel that it reaches, whatever it would draw
   };
 
   // Throws std::runtime_error when the driver refuses it.

@@ -10,19 +10,23 @@
 namespace Engine {
 namespace {
 
-// Covers the screen with one colour, as a panel of the interface would.
+// Covers the screen with one colour, as a panel of the interface would; with a layer, only for the cameras that see it.
 struct Sheet : DrawSource {
-  Sheet(Color color, int queue, std::optional<Rect> clip = {}) : item{&mesh, &material, Matrix4(1), color} {
+  Sheet(Color color, int queue, std::optional<Rect> clip = {}, std::optional<int> layer = {})
+      : item{&mesh, &material, Matrix4(1), color}, layer(layer) {
     mesh.AddQuad({{-9, -9, 0}}, {{-9, 9, 0}}, {{9, 9, 0}}, {{9, -9, 0}});
     item.renderQueue = queue;
     item.clip = clip;
     StartDrawing();
   }
-  void Submit(DrawList& list) override { list.Add(item); }
+  void Submit(DrawList& list) override {
+    if (!layer || list.Sees(*layer)) list.Add(item);
+  }
 
   Mesh mesh;
   Material material{Shader::kUi};
   DrawItem item;
+  std::optional<int> layer;
 };
 
 // Ten pixels to a unit, with the origin at pixel (50, 50).
@@ -106,6 +110,20 @@ TEST_F(GraphicsTest, ALaterCameraDrawsOverAnEarlierOne) {
   other.targetTexture = std::make_shared<RenderTexture>(20, 40);
   EXPECT_EQ(At(0, 0), "FF0000");
   EXPECT_EQ(HexAt(*other.targetTexture->ReadPixels(), 10, 20), "00FF00");
+}
+
+TEST_F(GraphicsTest, ABackdropIsFilledInOnlyWhereTheNextCamerasSolidsLeaveRoom) {
+  Spawn(R"({"components": {"Camera": {"orthographic": true, "nearClip": -1, "farClip": 100, "order": -1,
+                                      "backgroundColor": "#0000FF",
+                                      "cullingMask": ["UI"], "isBackdrop": true}}})");
+  camera->clearMode = ClearMode::Depth;
+  const Sheet backdrop({0, 1, 0}, RenderQueue::kBackground, Rect{-9, -9, 9, 18}, LayerTable::NameToLayer("UI"));
+  Cube({0, 0, 0}, kRed).transform().setLocalScale(Vector3(4));
+  Cube({-4, 4, 0}, {1, 0, 0, 0.5f}, Shader::kGlow);
+  EXPECT_EQ(At(0, 0) + At(-3, 3) + At(3, -3) + At(-4, 4), "FF000000FF000000FF80FF00");
+  // The solid's 40 by 40 pixels, the rest of the backdrop's left half, and the glow's 10 by 10.
+  EXPECT_DOUBLE_EQ(Graphics::FragmentsPerPixel(), (1600 + (5000 - 800) + 100) / 10000.0);
+  EXPECT_EQ(At(0, 0) + At(-4, 4), "FF000080FF00");
 }
 
 TEST_F(GraphicsTest, ChangesToADrawnTextureShow) {
