@@ -8,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/layout/area.h"
@@ -122,7 +123,10 @@ void PressToRun(Session& game, std::string_view button, std::string_view name, d
   Print(fmt::format("{}_work_ms", name), work);
   Print(fmt::format("{}_longest_ms", name), frames.most());
   Print(fmt::format("{}_frames", name), frames.values.size());
-  Require(game.StepUntil([] { return IsPlaying(); }, 20), "The runner never set off.");
+  // The slowest of all the frames until the runner sets off, the door and the countdown included.
+  for (int frame = 0; frame < 60 * 20 && !IsPlaying(); ++frame) frames.Add(TimedStep(game));
+  Require(IsPlaying(), "The runner never set off.");
+  Print(fmt::format("{}_worst_ms", name), frames.most());
 }
 
 // Frames from a tap in the middle of the screen to the runner's jump: 0 when it jumps in the frame that hears of it.
@@ -232,6 +236,10 @@ void GamePasses::Journey(const Settings& settings) {
   PlayToWorld(game, settings.worlds, midRun, all);
   midRun.erase(1);
   PrintWorlds(midRun, "run");
+  Samples everyMidRun;
+  for (const auto& [world, frames] : midRun)
+    everyMidRun.values.insert(everyMidRun.values.end(), frames.values.begin(), frames.values.end());
+  Print("run_midrun_ms", everyMidRun.median());
   Print("run_slowest_ms", all.most());
   Print("run_p99_ms", all.Percentile(99));
   Print("run_frames", all.values.size());
@@ -242,6 +250,45 @@ void GamePasses::Journey(const Settings& settings) {
   Print("result_ms", resultFrame);
   PressToRun(game, "btnStart", "play_again", resultFrame);
   Logic(game);
+}
+
+void GamePasses::LargeRun(const Settings& settings) {
+  Session::Options options = OptionsFor(settings.dataFolder, true);
+  options.host.size = {1080, 2400};
+  Session game(options);
+  GameData::instance().SetTutorialFlag(2);
+  Require(game.StartRun(), "The run did not start.");
+  std::map<int, Samples> midRun;
+  Samples all;
+  PlayToWorld(game, 3, midRun, all);
+  Samples frames;
+  for (const int world : {2, 3})
+    frames.values.insert(frames.values.end(), midRun[world].values.begin(), midRun[world].values.end());
+  Print("large_midrun_ms", frames.median());
+}
+
+void GamePasses::Fill(const Settings& settings) {
+  Session game(OptionsFor(settings.dataFolder, true));
+  GameData::instance().SetTutorialFlag(2);
+  StepUntilTitle(game);
+  game.Step(60);
+  Print("title_fragments_per_pixel", Graphics::FragmentsPerPixel());
+  Require(game.StartRun(), "The run did not start.");
+  game.host.options.draw = false;
+  std::map<int, Samples> ignored;
+  Samples all;
+  PlayToWorld(game, 2, ignored, all);
+  game.host.options.draw = true;
+  Samples fragments, draws;
+  for (int frame = 0; fragments.values.size() < 60; ++frame) {
+    Require(frame < 60 * 120, "The runner left the road for too long.");
+    game.Step();
+    if (frame % 10 != 0 || !IsMidRun()) continue;
+    draws.Add(Graphics::statistics().drawCalls);
+    fragments.Add(Graphics::FragmentsPerPixel());
+  }
+  Print("midrun_fragments_per_pixel", fragments.median());
+  Print("midrun_draw_calls", draws.median());
 }
 
 void GamePasses::LongRun(const Settings& settings) {

@@ -17,6 +17,12 @@ struct Settings {
 // The menus, a run through the worlds with a continue in the 20th, the result, "play again", a tap, and the logic.
 void Journey(const Settings& settings);
 
+// The mid-run frames of worlds 2 and 3 at 1080x2400.
+void LargeRun(const Settings& settings);
+
+// How often each pixel is worked out, on the title and in mid-run, with the draw calls of a mid-run frame.
+void Fill(const Settings& settings);
+
 // World 2 against a late world of one run.
 void LongRun(const Settings& settings);
 

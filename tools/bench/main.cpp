@@ -2,9 +2,11 @@
 //
 //   build/bench --bare PROGRAM --data-dir SCRATCH [--repeats N]
 //
-// PROGRAM draws a bare frame (a backdrop, 400 cubes and a HUD, nothing else), prints "frame_ms X ..." and draws as
-// many frames as its one argument says. The bench runs it and the game in turn, each in a process of its own, and
-// takes the medians over the repeats. Instead of a program, its figures may be given.
+// PROGRAM draws a bare frame (a backdrop, 400 cubes and a HUD, nothing else) with SDL, prints "frame_ms X ..." and
+// draws as many frames as its one argument says. The bench runs it and the game in turn, each in a process of its own,
+// and takes the medians over the repeats. It runs PROGRAM with the frame clock (libframe_clock.so, beside the bench)
+// loaded into it, which also times its slowest frame and can draw it in a window of 1080x2400. Instead of a program,
+// its figures may be given; the figures that need the frame clock are then left out.
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -30,8 +32,10 @@ struct Settings {
 };
 
 const std::map<std::string, void (*)(const GamePasses::Settings&)> kPasses = {
-    {"journey", GamePasses::Journey},          {"long-run", GamePasses::LongRun}, {"many-runs", GamePasses::ManyRuns},
-    {"first-frame", WindowProbes::FirstFrame}, {"paused", WindowProbes::Paused},
+    {"journey", GamePasses::Journey},    {"long-run", GamePasses::LongRun},
+    {"many-runs", GamePasses::ManyRuns}, {"first-frame", WindowProbes::FirstFrame},
+    {"paused", WindowProbes::Paused},    {"large-run", GamePasses::LargeRun},
+    {"fill", GamePasses::Fill},
 };
 
 std::string FreshFolder(const Settings& settings, const std::string& name) {
@@ -57,6 +61,30 @@ ChildRun RunPass(const Settings& settings, const std::string& pass, int repeat, 
   return run;
 }
 
+std::string FrameClock() {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "libframe_clock.so").string();
+}
+
+// The bare program's frames with the frame clock in it, at 720x1280 or at another size.
+ChildRun RunBareFrames(const Settings& settings, const std::vector<std::string>& arguments, std::string size = "") {
+  std::vector<std::string> environment = {"SDL_VIDEODRIVER=offscreen", "LD_PRELOAD=" + FrameClock()};
+  if (!size.empty()) environment.push_back("FRAME_CLOCK_SIZE=" + size);
+  std::vector<std::string> command = {settings.bare};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  ChildRun run = RunChild(command, environment);
+  if (run.exitCode != 0 || run.lines.empty() || !run.lines[0].starts_with("frame_ms "))
+    throw std::runtime_error("The bare program printed no frame time.");
+  return run;
+}
+
+double Figure(const ChildRun& run, std::string_view name) {
+  for (const std::string& line : run.lines) {
+    const std::size_t at = line.find(std::string(name) + " ");
+    if (at != std::string::npos) return std::stod(line.substr(at + name.size() + 1));
+  }
+  throw std::runtime_error(fmt::format("The bare program printed no {}; is the frame clock beside the bench?", name));
+}
+
 void RunBare(const Settings& settings, Figures& figures) {
   if (settings.bare.empty()) {
     figures["bare_frame_ms"].Add(settings.bareFrameMs);
@@ -64,15 +92,19 @@ void RunBare(const Settings& settings, Figures& figures) {
     figures["bare_megabytes"].Add(settings.bareMegabytes);
     return;
   }
-  const std::vector<std::string> environment = {"SDL_VIDEODRIVER=offscreen"};
-  const ChildRun frames = RunChild({settings.bare}, environment);
-  if (frames.exitCode != 0 || frames.lines.empty() || !frames.lines[0].starts_with("frame_ms "))
-    throw std::runtime_error("The bare program printed no frame time.");
-  figures["bare_frame_ms"].Add(std::stod(frames.lines[0].substr(9)));
-  if (const std::size_t p99 = frames.lines[0].find(" p99_ms "); p99 != std::string::npos)
-    figures["bare_p99_ms"].Add(std::stod(frames.lines[0].substr(p99 + 8)));
+  const ChildRun frames = RunBareFrames(settings, {});
+  figures["bare_frame_ms"].Add(Figure(frames, "frame_ms"));
+  figures["bare_p99_ms"].Add(Figure(frames, "p99_ms"));
   figures["bare_megabytes"].Add(frames.peakMegabytes);
-  figures["bare_start_s"].Add(RunChild({settings.bare, "1"}, environment).secondsToFirstLine);
+  figures["bare_start_s"].Add(RunChild({settings.bare, "1"}, {"SDL_VIDEODRIVER=offscreen"}).secondsToFirstLine);
+}
+
+// The bare program's slowest frame over as many frames as the game's long run had, and its median at 1080x2400.
+void RunBareAlongside(const Settings& settings, Figures& figures) {
+  if (settings.bare.empty()) return;
+  const int frames = static_cast<int>(figures.at("run_frames").values.back());
+  figures["bare_worst_ms"].Add(Figure(RunBareFrames(settings, {std::to_string(frames)}), "frame_clock_worst_ms"));
+  figures["bare_large_frame_ms"].Add(Figure(RunBareFrames(settings, {}, "1080x2400"), "frame_ms"));
 }
 
 // The long run compares two windows of a few seconds each, and the load that other work puts on the machine moves
@@ -84,6 +116,9 @@ void Measure(const Settings& settings, Figures& figures) {
     fmt::print(stderr, "repeat {} of {}\n", repeat, settings.repeats);
     RunBare(settings, figures);
     figures["journey_megabytes"].Add(RunPass(settings, "journey", repeat, figures).peakMegabytes);
+    RunBareAlongside(settings, figures);
+    RunPass(settings, "large-run", repeat, figures);
+    RunPass(settings, "fill", repeat, figures);
     RunBare(settings, figures);
     figures["first_frame_s"].Add(RunPass(settings, "first-frame", repeat, figures).secondsToFirstLine);
     if (settings.quick) continue;
@@ -125,6 +160,16 @@ double RatioToBare(const Figures& figures, const std::string& name, const std::s
   return ratios.median();
 }
 
+// The median over the repeats of a figure against one that the bare program gave once in the same repeat.
+double RatioInRepeat(const Figures& figures, const std::string& name, const std::string& bareName) {
+  const auto found = figures.find(name), bare = figures.find(bareName);
+  if (found == figures.end() || bare == figures.end()) return std::nan("");
+  Samples ratios;
+  for (std::size_t repeat = 0; repeat < std::min(found->second.values.size(), bare->second.values.size()); ++repeat)
+    ratios.Add(found->second.values[repeat] / bare->second.values[repeat]);
+  return ratios.median();
+}
+
 void PrintTable(const Settings& settings, const Figures& figures) {
   const double bare = Median(figures, "bare_frame_ms");
   const auto frames = [&](const std::string& name) { return RatioToBare(figures, name, "bare_frame_ms"); };
@@ -150,19 +195,38 @@ void PrintTable(const Settings& settings, const Figures& figures) {
     const std::string name = screen + "_ms";
     Row("a drawn frame on the " + screen, ms(name), frames(name), "<= 2 bare frames", frames(name) <= 2);
   }
-  Row(fmt::format("the slowest drawn frame of a {}-world run", worlds), ms("run_slowest_ms"), frames("run_slowest_ms"),
-      "<= 3 bare frames", frames("run_slowest_ms") <= 3);
+  Row("the median drawn frame in mid-run, worlds 2 and later", ms("run_midrun_ms"), frames("run_midrun_ms"),
+      "<= 0.8 bare frames", frames("run_midrun_ms") <= 0.8);
+  const double large = RatioInRepeat(figures, "large_midrun_ms", "bare_large_frame_ms");
+  Row("  at 1080x2400, worlds 2 and 3, against the bare frame at 1080x2400",
+      ms("large_midrun_ms") + fmt::format(" (bare {:.2f} ms)", Median(figures, "bare_large_frame_ms")), large,
+      "<= 0.75 bare frames", large <= 0.75);
+  Row("fragment runs per pixel in mid-run, counted in the frame itself",
+      fmt::format("{:.2f} (title {:.2f}; {:.0f} draw calls)", Median(figures, "midrun_fragments_per_pixel"),
+                  Median(figures, "title_fragments_per_pixel"), Median(figures, "midrun_draw_calls")),
+      std::nan(""), "< 1.5", Median(figures, "midrun_fragments_per_pixel") < 1.5);
+  const double slowest = RatioInRepeat(figures, "run_slowest_ms", "bare_worst_ms");
+  Row(fmt::format("the slowest drawn frame of a {}-world run, against the bare program's slowest", worlds),
+      ms("run_slowest_ms") + fmt::format(" (bare {:.2f} ms over {:.0f} frames)", Median(figures, "bare_worst_ms"),
+                                         Median(figures, "run_frames")),
+      slowest, "", true);
+  Row("  against the bare program's median frame", ms("run_slowest_ms"), frames("run_slowest_ms"), "", true);
   Row("  the 99th percentile of its frames", ms("run_p99_ms"), frames("run_p99_ms"), "", true);
   Row("  against the bare program's own 99th percentile", ms("run_p99_ms"),
       RatioToBare(figures, "run_p99_ms", "bare_p99_ms"), "", true);
   Row(fmt::format("the longest frame of a continue in world {}", worlds), ms("continue_longest_ms"),
-      frames("continue_longest_ms"), "<= 20 bare frames", frames("continue_longest_ms") <= 20);
+      frames("continue_longest_ms"), "<= 2 bare frames", frames("continue_longest_ms") <= 2);
   Row("a frame's logic, without drawing", ms("logic_ms"), frames("logic_ms"), "<= 0.01 bare frames",
       frames("logic_ms") <= 0.01);
   Row("  allocations in the median frame",
       fmt::format("{:.0f} ({:.1f}% of frames allocate)", Median(figures, "logic_allocations_median"),
                   Median(figures, "logic_allocating_frames_percent")),
       std::nan(""), "none", Median(figures, "logic_allocations_median") == 0);
+  for (const std::string press : {"play", "play_again"}) {
+    const std::string name = press + "_worst_ms";
+    Row(fmt::format("the slowest frame from \"{}\" to the runner running", press == "play" ? "Play" : "play again"),
+        ms(name), frames(name), "<= 2 bare frames", frames(name) <= 2);
+  }
   for (const std::string press : {"play", "play_again"}) {
     const std::string name = press + "_work_ms";
     Row(fmt::format("\"{}\" to the run's first frame, the work beyond the screen's",
