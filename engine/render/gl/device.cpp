@@ -21,18 +21,19 @@ void KeepFreedMemory() {
 #endif
 }
 
-void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
-void Scissor(const PixelRect& area) { glScissor(area.x, area.y, area.width, area.height); }
-
-void SetBlending(BlendMode blend) {
-  Switch(GL_BLEND, blend != BlendMode::Opaque);
-  if (blend == BlendMode::Alpha)
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  if (blend == BlendMode::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+// Stores `value` when it differs from what is known, and says whether it did.
+template <class T>
+bool Changes(std::optional<T>& known, const T& value) {
+  if (known == value) return false;
+  known = value;
+  return true;
 }
 
-void SetSampling(const Texture& texture) {
+// Of the bound texture; the texture remembers what it was given, so that it is given it once.
+void SetSampling(const Texture& texture, GlTexture& copy) {
   const bool smooth = texture.filter == TextureFilter::Bilinear;
+  const int sampling = smooth | (texture.wrap == TextureWrap::Repeat) << 1 | texture.hasMipmaps() << 2;
+  if (std::exchange(copy.sampling, sampling) == sampling) return;
   const GLint near = smooth ? GL_LINEAR : GL_NEAREST,
               far = smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
   const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -66,6 +67,40 @@ PixelRect OpenArea(const Device::View& view, const DrawItem& item) {
 
 }  // namespace
 
+void Device::Switch(GLenum capability, std::optional<bool>& known, bool on) {
+  if (Changes(known, on)) on ? glEnable(capability) : glDisable(capability);
+}
+
+void Device::Scissor(const PixelRect& area) {
+  if (Changes(known_.scissor, area)) glScissor(area.x, area.y, area.width, area.height);
+}
+
+void Device::SetBlending(BlendMode blend) {
+  Switch(GL_BLEND, known_.blend, blend != BlendMode::Opaque || isCounting_);
+  if (blend == BlendMode::Opaque && !isCounting_) return;
+  constexpr int kCounting = -1;
+  if (!Changes(known_.blendFunction, isCounting_ ? kCounting : static_cast<int>(blend))) return;
+  if (isCounting_) {
+    glBlendFunc(GL_ONE, GL_ONE);
+  } else if (blend == BlendMode::Alpha) {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  }
+}
+
+// A name that GL has deleted may come back for another object, which is then not bound yet.
+void Device::ForgetDeletedBindings() {
+  if (!Changes(known_.deletions, GlObject::deletions())) return;
+  known_.texture.reset();
+  known_.layout.reset();
+  known_.arrayBuffer.reset();
+}
+
+void Device::BindArrayBuffer(unsigned buffer) {
+  if (Changes(known_.arrayBuffer, buffer)) glBindBuffer(GL_ARRAY_BUFFER, buffer);
+}
+
 Device& Device::Open() {
   if (device) return *device;
   Application::host().BindScreen();
@@ -94,6 +129,7 @@ PixelRect Device::BindScreen() {
 }
 
 PixelRect Device::BindTarget(const RenderTexture& target) {
+  ForgetDeletedBindings();
   BindTexture(target);
   auto& copy = GlObject::In<GlTexture>(target.gpu_);
   if (!copy.framebuffer) {
@@ -123,6 +159,7 @@ void Device::ClearColor(const PixelRect& area, const Color& color) {
 
 void Device::Draw(const View& view, std::span<const DrawList::Batch> batches) {
   if (batches.empty()) return;
+  ForgetDeletedBindings();
   glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
   if (view.isBehind) glDepthRangef(1, 1);
   UploadInstances(batches);
@@ -151,7 +188,7 @@ void Device::UploadInstances(std::span<const DrawList::Batch> batches) {
       instances_.push_back({{rows[0], rows[1], rows[2]}, entry->item.color * entry->item.material->color});
     }
   }
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  BindArrayBuffer(instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, std::span(instances_).size_bytes(), instances_.data(), GL_STREAM_DRAW);
 }
 
@@ -167,19 +204,17 @@ void Device::DrawBatch(const View& view, DrawList::Batch batch, size_t firstInst
   }
   Scissor(OpenArea(view, item));
   SetBlending(shader.blend);
-  if (isCounting_) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
-  }
-  Switch(GL_CULL_FACE, !shader.twoSided);
-  glFrontFace(batch.front()->isMirrored ? GL_CCW : GL_CW);
+  Switch(GL_CULL_FACE, known_.cullFace, !shader.twoSided);
+  if (Changes(known_.mirrored, batch.front()->isMirrored)) glFrontFace(batch.front()->isMirrored ? GL_CCW : GL_CW);
 
   auto features = Program::Features::Of(shader, texture);
   features.counting = isCounting_;
-  programs_.try_emplace(features, features).first->second.Use(view.worldToClip, shader.lit, item.properties);
+  const Program& program = programs_.try_emplace(features, features).first->second;
+  if (Changes(known_.program, program.name())) glUseProgram(program.name());
+  program.SetUniforms(view.worldToClip, shader.lit, item.properties);
   if (texture) BindTexture(*texture);
   BindMesh(*item.mesh);
-  BindInstances(firstInstance);
+  BindInstances(GlObject::In<GlMesh>(item.mesh->gpu_), firstInstance);
   glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indices().size(), GL_UNSIGNED_INT, nullptr, batch.size());
 }
 
@@ -187,28 +222,31 @@ void Device::DrawBatch(const View& view, DrawList::Batch batch, size_t firstInst
 void Device::PrepareDepth(const Shader& shader, const PixelRect& area) {
   if (shader.depthTest && isDepthStale_) {
     Scissor(area);
-    glDepthMask(GL_TRUE);
+    if (Changes(known_.depthMask, true)) glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   isDepthStale_ = !shader.depthTest;
-  Switch(GL_DEPTH_TEST, shader.depthTest);
-  glDepthMask(shader.depthWrite);
+  Switch(GL_DEPTH_TEST, known_.depthTest, shader.depthTest);
+  if (Changes(known_.depthMask, shader.depthWrite)) glDepthMask(shader.depthWrite);
 }
 
 // Every pixel drawn lies at the far plane, which depth left clear passes and anything drawn there does not.
 void Device::PrepareDepthBehind(const PixelRect& area) {
   if (isDepthStale_) {
     Scissor(area);
-    glDepthMask(GL_TRUE);
+    if (Changes(known_.depthMask, true)) glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     isDepthStale_ = false;
   }
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
+  Switch(GL_DEPTH_TEST, known_.depthTest, true);
+  if (Changes(known_.depthMask, false)) glDepthMask(GL_FALSE);
 }
 
-void Device::BindInstances(size_t first) {
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+// The pointers belong to the mesh's layout, and stay good while the buffer is filled anew each frame: a mesh drawn
+// from the same place as in the frame before needs none.
+void Device::BindInstances(GlMesh& layout, size_t first) {
+  if (std::exchange(layout.firstInstance, first) == first) return;
+  BindArrayBuffer(instanceBuffer_);
   for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vector4); ++i) {
     const size_t offset = first * sizeof(Instance) + i * sizeof(Vector4);
     glVertexAttribPointer(Program::kRow0 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
@@ -217,10 +255,11 @@ void Device::BindInstances(size_t first) {
 
 void Device::BindMesh(const Mesh& mesh) {
   auto& copy = GlObject::In<GlMesh>(mesh.gpu_);
-  glBindVertexArray(copy.layout);
+  if (!copy.isFilled) known_.arrayBuffer.reset();  // a new one binds its own buffers
+  if (Changes(known_.layout, copy.layout)) glBindVertexArray(copy.layout);
   if (copy.isFilled && !mesh.changed_) return;
   const GLenum usage = copy.isFilled ? GL_STREAM_DRAW : GL_STATIC_DRAW;
-  glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+  BindArrayBuffer(copy.vertices);
   glBufferData(GL_ARRAY_BUFFER, mesh.vertices().size_bytes(), mesh.vertices().data(), usage);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices().size_bytes(), mesh.indices().data(), usage);
   copy.isFilled = true;
@@ -229,8 +268,8 @@ void Device::BindMesh(const Mesh& mesh) {
 
 void Device::BindTexture(const Texture& texture) {
   auto& copy = GlObject::In<GlTexture>(texture.gpu_);
-  glBindTexture(GL_TEXTURE_2D, copy.image);
-  SetSampling(texture);
+  if (Changes(known_.texture, copy.image)) glBindTexture(GL_TEXTURE_2D, copy.image);
+  SetSampling(texture, copy);
   const bool isFirst = !std::exchange(copy.isFilled, true);
   if (isFirst) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/render_texture.h"
 
 namespace Engine {
+
+struct GlMesh;
 
 // Makes the GL calls, in the host's context. Main thread only.
 class Device {
@@ -58,15 +61,30 @@ class Device {
   void DrawBatch(const View& view, DrawList::Batch batch, size_t firstInstance);
   void PrepareDepth(const Shader& shader, const PixelRect& area);
   void PrepareDepthBehind(const PixelRect& area);
-  void BindInstances(size_t first);
+  void BindInstances(GlMesh& layout, size_t first);
   void BindMesh(const Mesh& mesh);
   void BindTexture(const Texture& texture);
+
+  // What the context is known to hold, so that what is already set is not set again; empty while unknown.
+  struct Known {
+    std::optional<bool> blend, cullFace, depthTest, depthMask, mirrored;
+    std::optional<int> blendFunction, deletions;
+    std::optional<PixelRect> scissor;
+    std::optional<unsigned> program, texture, layout, arrayBuffer;
+  };
+
+  void Switch(unsigned capability, std::optional<bool>& known, bool on);
+  void Scissor(const PixelRect& area);
+  void SetBlending(BlendMode blend);
+  void BindArrayBuffer(unsigned buffer);
+  void ForgetDeletedBindings();
 
   std::map<Program::Features, Program> programs_;
   std::vector<Instance> instances_;
   unsigned instanceBuffer_ = 0;
   bool isDepthStale_ = true;
   bool isCounting_ = false;
+  Known known_;
 };
 
 }  // namespace Engine

@@ -34,6 +34,7 @@ GlMesh::GlMesh() {
 
 GlMesh::~GlMesh() {
   if (!isCurrent()) return;
+  CountDeletion();
   glDeleteVertexArrays(1, &layout);
   glDeleteBuffers(1, &vertices);
   glDeleteBuffers(1, &indices);
@@ -43,6 +44,7 @@ GlTexture::GlTexture() { glGenTextures(1, &image); }
 
 GlTexture::~GlTexture() {
   if (!isCurrent()) return;
+  CountDeletion();
   glDeleteFramebuffers(1, &framebuffer);
   glDeleteRenderbuffers(1, &depth);
   glDeleteTextures(1, &image);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "engine/render/gpu_copy.h"
 
 namespace Engine {
@@ -16,6 +19,9 @@ class GlObject : public GpuCopy {
 
   static void AbandonAll() { ++currentDevice_; }
 
+  // How many objects have given their names back so far.
+  static int deletions() { return deletions_; }
+
   GlObject() = default;
   GlObject(const GlObject&) = delete;
   GlObject& operator=(const GlObject&) = delete;
@@ -24,9 +30,11 @@ class GlObject : public GpuCopy {
 
  protected:
   bool isCurrent() const { return device_ == currentDevice_; }
+  static void CountDeletion() { ++deletions_; }
 
  private:
   static inline int currentDevice_ = 0;
+  static inline int deletions_ = 0;
   int device_ = currentDevice_;
 };
 
@@ -35,6 +43,7 @@ struct GlMesh : GlObject {
   ~GlMesh() override;
 
   unsigned layout = 0, vertices = 0, indices = 0;
+  std::optional<size_t> firstInstance;  // where the layout reads its instances from, once it has been told
 };
 
 struct GlTexture : GlObject {
@@ -45,6 +54,7 @@ struct GlTexture : GlObject {
   void MakeFramebuffer(int width, int height);
 
   unsigned image = 0, framebuffer = 0, depth = 0;
+  int sampling = -1;  // what it was last given to sample by; -1 for nothing
 };
 
 }  // namespace Engine

@@ -137,10 +137,11 @@ Program::Program(Features features) : name_(glCreateProgram()) {
 
 Program::~Program() { glDeleteProgram(name_); }
 
-void Program::Use(const Matrix4& worldToClip, bool lit, const PropertyBlock* properties) const {
-  glUseProgram(name_);
-  glUniformMatrix4fv(worldToClip_, 1, GL_FALSE, &worldToClip[0][0]);
-  glUniform1i(lit_, lit);
+void Program::SetUniforms(const Matrix4& worldToClip, bool lit, const PropertyBlock* properties) const {
+  if (worldToClipSet_ != worldToClip) glUniformMatrix4fv(worldToClip_, 1, GL_FALSE, &worldToClip[0][0]);
+  if (litSet_ != lit) glUniform1i(lit_, lit);
+  worldToClipSet_ = worldToClip;
+  litSet_ = lit;
   if (outlineSize_ < 0) return;
   const Color rim = properties ? properties->GetColor("_OutlineColor") : kClear;
   glUniform1f(outlineSize_, properties ? properties->GetFloat("_OutlineSize") : 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/property_block.h"
 #include "engine/render/shader.h"
 
@@ -25,11 +27,16 @@ class Program {
   Program& operator=(const Program&) = delete;
   ~Program();
 
-  void Use(const Matrix4& worldToClip, bool lit, const PropertyBlock* properties) const;
+  unsigned name() const { return name_; }
+
+  // Of the program in use. What it already holds is not given again.
+  void SetUniforms(const Matrix4& worldToClip, bool lit, const PropertyBlock* properties) const;
 
  private:
   unsigned name_;
   int worldToClip_, lit_, outlineSize_, outlineColor_;
+  mutable std::optional<Matrix4> worldToClipSet_;
+  mutable std::optional<bool> litSet_;
 };
 
 }  // namespace Engine
