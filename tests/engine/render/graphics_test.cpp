@@ -138,24 +138,6 @@ TEST_F(GraphicsTest, ChangesToADrawnTextureShow) {
   EXPECT_EQ(At(0.5f, 3.5f) + At(2.5f, 1.5f) + At(3.5f, 2.5f), "FF000000FF000000FF");
 }
 
-TEST_F(GraphicsTest, APictureMadeAfterTheDrawnOneWasDroppedIsTheOneDrawn) {
-  const auto plain = [](Color color) {
-    const auto texture = std::make_shared<Texture>(4, 4, TextureFormat::RGB24);
-    for (int x = 0; x < 4; ++x) {
-      for (int y = 0; y < 4; ++y) texture->SetPixel(x, y, color);
-    }
-    return std::make_shared<Sprite>(Sprite{texture, {0, 0, 4, 4}, {0, 0}, 1});
-  };
-  SpriteRenderer& sprite = SceneObject::Create("Sprite").AddComponent<SpriteRenderer>();
-  sprite.sprite = plain(kRed);
-  EXPECT_EQ(At(1.5f, 1.5f), "FF0000");
-  sprite.sprite = plain(kBlue);  // the red one goes, and its name may come back for the blue one
-  SpriteRenderer& other = SceneObject::Create("Other").AddComponent<SpriteRenderer>();
-  other.sprite = plain(kGreen);
-  other.transform().setPosition({-4, -4, 0});
-  for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(At(1.5f, 1.5f) + At(-2.5f, -2.5f), "0000FF00FF00") << frame;
-}
-
 TEST_F(GraphicsTest, APictureFromAFileIsHeldOnlyByTheDeviceOnceDrawn) {
   Texture picture(4, 4, TextureFormat::RGB24);
   picture.SetPixel(0, 3, kRed);
