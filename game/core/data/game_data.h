@@ -138,6 +138,8 @@ class GameData : public Orvane::DataContext<GameData> {
   // place.
   void InitTracks();
   void ClearCache();
+  // A track file through its copy in the data folder, or the shipped one where a file of the player's holds its place.
+  static std::optional<std::string> ReadTrackFile(const std::string& path);
   const std::vector<TrackInfo>& GetTracks(int group) const;
   std::optional<TrackInfo> tutorialInfo;
 

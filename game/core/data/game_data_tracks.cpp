@@ -88,8 +88,14 @@ void GameData::InitTracks() {
   Copies copies = LoadCopies();
   ClaimFreePlaces(copies, false);
   SaveCopies(copies);
-  tracks = ParseTrackIndex(StreamingAssetUtil::ReadText(Constants::TRACK_INFO_FILEPATH).value_or(""));
-  tutorialInfo = ParseTutorialInfo(StreamingAssetUtil::ReadText(Constants::TUTORIAL_INFO_FILEPATH).value_or(""));
+  tracks = ParseTrackIndex(ReadTrackFile(Constants::TRACK_INFO_FILEPATH).value_or(""));
+  tutorialInfo = ParseTutorialInfo(ReadTrackFile(Constants::TUTORIAL_INFO_FILEPATH).value_or(""));
+}
+
+// A file of the player's in a place that the game never claimed is no track data: the shipped file stands in for it.
+std::optional<std::string> GameData::ReadTrackFile(const std::string& path) {
+  if (!LoadCopies().contains(path)) return ReadShipped(path);
+  return StreamingAssetUtil::ReadText(path);
 }
 
 void GameData::ClearCache() {

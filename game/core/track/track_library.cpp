@@ -114,7 +114,7 @@ const TrackLibrary::Records& TrackLibrary::GetTrackData(const std::string& id) {
   const auto [entry, isNew] = TrackInfoCache().try_emplace(id);
   if (isNew) {
     const std::string path = PathOf(id);
-    entry->second = ParseTrackPiece(Orvane::StreamingAssetUtil::ReadText(path, false).value_or(""), path);
+    entry->second = ParseTrackPiece(GameData::ReadTrackFile(path).value_or(""), path);
   }
   return entry->second;
 }

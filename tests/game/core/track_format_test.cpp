@@ -116,6 +116,23 @@ TEST_F(TrackFormatTest, ClearingTheCopiesLeavesThePlayersFilesAlone) {
   EXPECT_EQ(readData("tracks"), "@1:|mine,1,12");
 }
 
+// Nor is a file of the player's that stood where a copy would go read as track data: the shipped file is read.
+TEST_F(TrackFormatTest, APlayersFileWhereACopyWouldGoIsNotReadAsTheTrack) {
+  GameSettings::instance().buildNumber = 0;
+  assets.Write("data/tracks", "@1:|a,1,12");
+  assets.Write("data/tutorialInfo", "tutorial,1,12");
+  assets.Write("data/map/a", "@1|p|0|1|1@2|!4:1|0|0@1|p|-2,0,2|1|2");
+  data.Write("tracks", "my list");
+  data.Write("tutorialInfo", "my notes");
+  data.Write("map/a", "my own a");
+  GameData::instance().InitTracks();
+  EXPECT_EQ(Ids(GameData::instance().GetTracks(1)), "a");
+  EXPECT_TRUE(GameData::instance().tutorialInfo);
+  EXPECT_TRUE(TrackLibrary().IsUsable("a"));
+  EXPECT_EQ(ReadFile(data / "tracks"), "my list");
+  EXPECT_EQ(ReadFile(data / "map/a"), "my own a");
+}
+
 // A folder that the game already used before it recorded its copies holds nothing but them.
 TEST_F(TrackFormatTest, CopiesFromBeforeTheRecordAreTheGames) {
   assets.Write("data/tracks", "@1:|new,1,12");
