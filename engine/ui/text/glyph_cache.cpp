@@ -4,7 +4,8 @@ namespace Engine {
 namespace {
 
 constexpr uint32_t kClearWhite = 0x00FFFFFF;  // so that filtering never darkens an edge
-constexpr int kShelfStep = 8;                 // pixels; glyphs of nearly one height share a shelf
+constexpr int kShelfStep = 8;                 // pixels; the heights of shelves are whole steps
+constexpr int kShelfSlack = 4;                // a glyph may take a shelf up to a quarter taller than itself
 
 }  // namespace
 
@@ -16,10 +17,10 @@ GlyphCache& GlyphCache::Shared() {
 void GlyphCache::FillTogether(float pixelsPerUnit, FunctionRef<void()> fill) {
   if (std::exchange(pixelsPerUnit_, pixelsPerUnit) != pixelsPerUnit) Empty();
   fill();
-  // Once the texture is roomy, it grows only for what fails to fit after it has been emptied.
+  // The texture grows only for what fails to fit after it has been emptied.
   for (bool wasEmptied = false; std::exchange(hasOverflowed_, false); wasEmptied = true) {
     if (wasEmptied && side_ == kLargestSide) return;
-    if (wasEmptied || side_ < kRoomySide) side_ *= 2;
+    if (wasEmptied) side_ *= 2;
     Empty();
     fill();
   }
@@ -64,12 +65,16 @@ GlyphCache::Glyph GlyphCache::Store(const GlyphBitmap& bitmap) {
   return {box, {(place->x + 1) * texel, (place->y + 1) * texel, box.width * texel, box.height * texel}};
 }
 
+// On the lowest shelf that is tall enough and not much taller, so that glyphs of many sizes do not each open a shelf.
 std::optional<PixelRect> GlyphCache::Reserve(int width, int height) {
   const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  Shelf* best = nullptr;
   for (Shelf& shelf : shelves_) {
-    if (shelf.height != shelfHeight || shelf.used + width > side_) continue;
-    return PixelRect{std::exchange(shelf.used, shelf.used + width), shelf.y, width, height};
+    const bool fits = shelf.height >= shelfHeight && shelf.height <= shelfHeight + shelfHeight / kShelfSlack &&
+                      shelf.used + width <= side_;
+    if (fits && (!best || shelf.height < best->height)) best = &shelf;
   }
+  if (best) return PixelRect{std::exchange(best->used, best->used + width), best->y, width, height};
   const int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
   if (width > side_ || y + shelfHeight > side_) return std::nullopt;
   shelves_.push_back({y, shelfHeight, width});

@@ -35,7 +35,8 @@ class GlyphCache {
   void Clear();
 
  private:
-  static constexpr int kFirstSide = 512, kRoomySide = 1024, kLargestSide = 4096;
+  // A first texture that holds a screen of large text, since growing it means drawing every glyph again at once.
+  static constexpr int kFirstSide = 1024, kLargestSide = 4096;
 
   // Sizes count in quarters of a pixel.
   using Key = std::tuple<std::shared_ptr<Typeface>, unsigned, int, int>;

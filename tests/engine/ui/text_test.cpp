@@ -1,4 +1,5 @@
 #include "engine/ui/inspection.h"
+#include "engine/ui/text/glyph_cache.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/label_group.h"
 #include "engine/ui/text/localization.h"
@@ -87,6 +88,48 @@ TEST_F(LabelTest, TheLabelsOfAGroupShareTheLargestSizeAtWhichEachFits) {
   offer.sceneObject().SetActive(false);
   note.sceneObject().SetActive(false);
   EXPECT_EQ(price.layout().fontSize(), 72);
+}
+
+// A picture's glyphs go where they fit beside glyphs of other heights: a title's texts, a countdown's large digits
+// with their rims and the word after them hold a texture that is far from full, and emptying it would mean drawing
+// every glyph on the screen again in one frame.
+TEST_F(LabelTest, GlyphsOfManyHeightsShareTheFirstTextureUntilItIsFull) {
+  GlyphCache& cache = GlyphCache::Shared();
+  cache.Clear();
+  const std::shared_ptr<Typeface> face = Typeface::Load("Mplus2-Regular.otf");
+  ASSERT_TRUE(face);
+  struct Picture {
+    std::u32string text;
+    float size, spread;
+  };
+  const Picture pictures[] = {{U"PLAYBESTCOINS0123456789", 33.3f, 2.1f},
+                              {U"TUMBO", 77.3f, 4.8f},
+                              {U"TUMBO", 77.3f, 12.1f},
+                              {U"3", 186.7f, 22.2f},
+                              {U"3", 186.7f, 11.6f},
+                              {U"2", 186.7f, 22.2f},
+                              {U"2", 186.7f, 11.6f},
+                              {U"1", 186.7f, 22.2f},
+                              {U"1", 186.7f, 11.6f},
+                              {U"GO!", 146.7f, 19.8f},
+                              {U"GO!", 146.7f, 9.1f}};
+  cache.FillTogether(1, [] {});
+  const uint32_t generation = cache.generation();
+  double area = 0;
+  for (const Picture& picture : pictures) {
+    cache.FillTogether(1, [&] {
+      for (const char32_t character : picture.text) {
+        const PixelRect box = cache.Get(face, face->IndexOf(character), picture.size, picture.spread).box;
+        area += (box.width + 2.0) * (box.height + 2);
+      }
+    });
+    ASSERT_EQ(cache.generation(), generation)
+        << "emptied for \"" << std::string(picture.text.begin(), picture.text.end()) << "\" at " << picture.size
+        << " with " << area << " pixels in use";
+  }
+  const double side = cache.texture()->width();
+  EXPECT_LT(area, side * side / 2);
+  EXPECT_LE(side, 1024);
 }
 
 TEST(TextTableTest, FilesMergeByLanguageAndFaultsNameTheirLine) {
