@@ -116,6 +116,10 @@ double Graphics::FragmentsPerPixel() {
   return screen.empty() ? 0 : total / (static_cast<double>(screen.width) * screen.height);
 }
 
+void Graphics::Upload(const Texture& texture) {
+  if (Application::host().drawsEveryFrame()) Device::Open().Upload(texture);
+}
+
 void Graphics::DrawFrame() {
   Host& host = Application::host();
   if (!host.drawsEveryFrame()) return;

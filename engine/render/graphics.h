@@ -29,6 +29,10 @@ class Graphics {
   // pixel counts at most 255 times. Nothing is shown.
   static double FragmentsPerPixel();
 
+  // Gives the device a texture's pixels ahead of its first drawing, which would otherwise spend the time; does nothing
+  // while the host draws only when asked.
+  static void Upload(const Texture& texture);
+
   // For the frame loop.
   static void DrawFrame();
   static void Shutdown();

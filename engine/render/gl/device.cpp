@@ -266,6 +266,11 @@ void Device::BindMesh(const Mesh& mesh) {
   mesh.changed_ = false;
 }
 
+void Device::Upload(const Texture& texture) {
+  ForgetDeletedBindings();
+  BindTexture(texture);
+}
+
 void Device::BindTexture(const Texture& texture) {
   auto& copy = GlObject::In<GlTexture>(texture.gpu_);
   if (Changes(known_.texture, copy.image)) glBindTexture(GL_TEXTURE_2D, copy.image);

@@ -49,6 +49,8 @@ class Device {
   // in 255ths of its red: what the same frame asks of the renderer's fragment stage, which decides what filling the
   // screen costs. Depth is tested and written as always, so a pixel hidden by what was drawn before is not counted.
   void CountFragments(bool on) { isCounting_ = on; }
+  // Hands a texture to GL before it is first drawn.
+  void Upload(const Texture& texture);
   std::shared_ptr<Texture> ReadPixels(const PixelRect& area, TextureFormat format);
 
  private:

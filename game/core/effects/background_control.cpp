@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/layout/add_child.h"
 #include "engine/ui/layout/ui_root.h"
 #include "game/core/effects/screen_height.h"
@@ -72,7 +73,8 @@ Image& BackgroundControl::AddImage(const SceneObject& original) {
 void BackgroundControl::ReadPictures(int worldId) {
   const Atlas& atlas = *Atlas::Shared();
   for (const std::string& name : {BackdropName(worldId), SeamName(worldId)}) {
-    if (const AtlasSprite* sprite = atlas.Find(name)) sprite->texture();
+    const AtlasSprite* sprite = atlas.Find(name);
+    if (sprite && sprite->texture()) Graphics::Upload(*sprite->texture());
   }
 }
 

@@ -29,8 +29,8 @@ class BackgroundControl : public Engine::Behaviour {
   void Add(int worldId, int length);
   void SetLastWorldLength(int length);
 
-  // Reading a world's backdrop and seam takes most of a frame's time on a slow device, which the images would otherwise
-  // spend when they are first laid out. What is read is kept until it is first drawn.
+  // Reading a world's backdrop and seam, and handing them to the graphics device, takes most of a frame's time on a
+  // slow device, which the images would otherwise spend when they are first laid out and drawn.
   static void ReadPictures(int worldId);
 
  private:

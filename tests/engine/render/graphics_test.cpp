@@ -126,6 +126,23 @@ TEST_F(GraphicsTest, ABackdropIsFilledInOnlyWhereTheNextCamerasSolidsLeaveRoom) 
   EXPECT_EQ(At(0, 0) + At(-4, 4), "FF000080FF00");
 }
 
+TEST_F(GraphicsTest, APictureCanBeGivenToTheDeviceBeforeItIsFirstDrawn) {
+  Texture picture(4, 4, TextureFormat::RGB24);
+  picture.SetPixel(0, 3, kRed);
+  assets.Write("textures/Picture.png", picture.EncodePng());
+  const auto texture = Resources::Load<Texture>("Picture");
+  texture->filter = TextureFilter::Point;
+  Graphics::Upload(*texture);
+  EXPECT_TRUE(texture->holdsPixels()) << "a host that draws only when asked is left alone";
+  host.options.draw = true;
+  Graphics::Upload(*texture);
+  EXPECT_FALSE(texture->holdsPixels());
+  host.options.draw = false;
+  SceneObject::Create("Sprite").AddComponent<SpriteRenderer>().sprite =
+      std::make_shared<Sprite>(Sprite{texture, {0, 0, 4, 4}, {0, 0}, 1});
+  EXPECT_EQ(At(0.5f, 3.5f), "FF0000");
+}
+
 TEST_F(GraphicsTest, ChangesToADrawnTextureShow) {
   const auto texture = std::make_shared<Texture>(4, 4, TextureFormat::RGB24);
   texture->filter = TextureFilter::Point;
