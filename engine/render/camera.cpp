@@ -35,8 +35,7 @@ void Camera::Describe(Fields<Camera>& fields) {
       .Add("order", &Camera::order)
       .Add("clearMode", &Camera::clearMode)
       .Add("backgroundColor", &Camera::backgroundColor)
-      .Add("rect", &Camera::rect)
-      .Add("isBackdrop", &Camera::isBackdrop);
+      .Add("rect", &Camera::rect);
 }
 
 Ref<Camera> Camera::main() {

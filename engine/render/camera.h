@@ -52,10 +52,6 @@ class Camera : public Behaviour {
   Color backgroundColor = kBlack;
   Rect rect{0, 0, 1, 1};  // fractions of the screen
   std::shared_ptr<RenderTexture> targetTexture;
-  // A flat picture behind the next camera, which covers most of it: when that one keeps the colour and shares its
-  // picture, the backdrop is filled in only where that camera's solids leave the far plane, after those and before its
-  // other things, which saves working out the pixels that the solids hide. The picture is the same.
-  bool isBackdrop = false;
 
  private:
   // Half the width and height seen at that distance.

@@ -38,35 +38,6 @@ void DrawView(Device& device, const Camera& camera, const PixelRect& target) {
   Count(batches);
 }
 
-bool WritesDepthOver(const DrawList::Batch& batch) {
-  const DrawList::Entry& entry = *batch.front();
-  return entry.isSolid && entry.item.material->shader->depthWrite;
-}
-
-// The front camera's solids that come first in its order, then the backdrop where they leave the far plane, then the
-// rest of the front camera's. The same picture as the two views one after the other.
-bool DrawBehind(Device& device, const Camera& backdrop, const Camera& front, const PixelRect& target) {
-  const PixelRect viewport = ViewportOf(backdrop, target), visible = viewport.Intersection(target);
-  if (!backdrop.isBackdrop || front.clearMode != ClearMode::Depth || ViewportOf(front, target) != viewport ||
-      visible.empty())
-    return false;
-  const std::span<const DrawList::Batch> batches = drawList.Gather(front);
-  const auto solids = std::ranges::find_if_not(batches, WritesDepthOver) - batches.begin();
-  if (solids == 0) return false;
-
-  if (backdrop.clearMode == ClearMode::Color) device.ClearColor(visible, backdrop.backgroundColor);
-  device.ClearDepth();
-  const Device::View frontView{viewport, visible, front.worldToClip()};
-  device.Draw(frontView, batches.first(solids));
-  static DrawList behind;
-  const std::span<const DrawList::Batch> backdropBatches = behind.Gather(backdrop);
-  device.Draw({viewport, visible, backdrop.worldToClip(), true}, backdropBatches);
-  device.Draw(frontView, batches.subspan(solids));
-  Count(batches);
-  Count(backdropBatches);
-  return true;
-}
-
 // The first camera answers for its whole picture, by clearing it or by drawing a backdrop. What lies outside is black.
 PixelRect DrawScreen(Device& device) {
   static std::vector<const Camera*> onScreen;
@@ -80,13 +51,7 @@ PixelRect DrawScreen(Device& device) {
   const bool isLetterboxed = screen.x > 0 || screen.y > 0;
   if (isLetterboxed || onScreen.empty() || ViewportOf(*onScreen.front(), screen) != screen) device.ClearAll(kBlack);
   device.ClearDepth();
-  for (size_t i = 0; i < onScreen.size(); ++i) {
-    if (i + 1 < onScreen.size() && DrawBehind(device, *onScreen[i], *onScreen[i + 1], screen)) {
-      ++i;
-    } else {
-      DrawView(device, *onScreen[i], screen);
-    }
-  }
+  for (const Camera* camera : onScreen) DrawView(device, *camera, screen);
   return screen;
 }
 

@@ -10,12 +10,10 @@ namespace {
 struct Use {
   std::string_view shader;
   int width = 0, height = 0;  // of its texture; none when 0
-  bool isBehind = false;      // drawn behind a camera's solids, as backdrops are
 };
 
 // The shaders that differ in more than their culling and lighting, each with textures whose sides are powers of two
-// and not, since a software renderer writes one program for each of those; and the backdrop's and the interface's
-// textured shaders behind solids, where depth is tested.
+// and not, since a software renderer writes one program for each of those.
 std::vector<Use> Uses() {
   constexpr std::string_view kUntextured[] = {Shader::kLit, Shader::kUi, Shader::kBackdrop, Shader::kSprite,
                                               Shader::kAdditive};
@@ -25,10 +23,6 @@ std::vector<Use> Uses() {
   for (const std::string_view shader : kTextured) {
     for (const auto& [width, height] : {std::pair{2, 2}, {3, 3}, {2, 3}, {3, 2}})
       uses.push_back({shader, width, height});
-  }
-  for (const std::string_view shader : {Shader::kBackdrop, Shader::kUi}) {
-    for (const auto& [width, height] : {std::pair{2, 2}, {3, 3}, {2, 3}, {3, 2}})
-      uses.push_back({shader, width, height, true});
   }
   return uses;
 }
@@ -47,7 +41,7 @@ void WarmShader(Device& device, int64_t step) {
   const DrawList::Entry* entries[] = {&entry};
   const DrawList::Batch batches[] = {entries};
   const PixelRect screen = device.BindScreen();
-  device.Draw({screen, screen, Matrix4(1), use.isBehind}, batches);
+  device.Draw({screen, screen, Matrix4(1)}, batches);
 }
 
 }  // namespace Engine

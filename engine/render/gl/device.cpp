@@ -161,14 +161,12 @@ void Device::Draw(const View& view, std::span<const DrawList::Batch> batches) {
   if (batches.empty()) return;
   ForgetDeletedBindings();
   glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
-  if (view.isBehind) glDepthRangef(1, 1);
   UploadInstances(batches);
   size_t firstInstance = 0;
   for (const DrawList::Batch batch : batches) {
     DrawBatch(view, batch, firstInstance);
     firstInstance += batch.size();
   }
-  if (view.isBehind) glDepthRangef(0, 1);
   glFlush();  // so that these pixels are filled while the next view's vertices are worked out
 }
 
@@ -197,11 +195,7 @@ void Device::DrawBatch(const View& view, DrawList::Batch batch, size_t firstInst
   const Shader& shader = *item.material->shader;
   const Texture* texture = item.texture ? item.texture : item.material->texture.get();
 
-  if (view.isBehind) {
-    PrepareDepthBehind(view.visible);
-  } else {
-    PrepareDepth(shader, view.visible);
-  }
+  PrepareDepth(shader, view.visible);
   Scissor(OpenArea(view, item));
   SetBlending(shader.blend);
   Switch(GL_CULL_FACE, known_.cullFace, !shader.twoSided);
@@ -228,18 +222,6 @@ void Device::PrepareDepth(const Shader& shader, const PixelRect& area) {
   isDepthStale_ = !shader.depthTest;
   Switch(GL_DEPTH_TEST, known_.depthTest, shader.depthTest);
   if (Changes(known_.depthMask, shader.depthWrite)) glDepthMask(shader.depthWrite);
-}
-
-// Every pixel drawn lies at the far plane, which depth left clear passes and anything drawn there does not.
-void Device::PrepareDepthBehind(const PixelRect& area) {
-  if (isDepthStale_) {
-    Scissor(area);
-    if (Changes(known_.depthMask, true)) glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    isDepthStale_ = false;
-  }
-  Switch(GL_DEPTH_TEST, known_.depthTest, true);
-  if (Changes(known_.depthMask, false)) glDepthMask(GL_FALSE);
 }
 
 // The pointers belong to the mesh's layout, and stay good while the buffer is filled anew each frame: a mesh drawn

@@ -19,9 +19,6 @@ class Device {
     PixelRect viewport;
     PixelRect visible;  // the part of it that may be touched
     Matrix4 worldToClip;
-    // At the far plane and only where nothing is nearer, without touching depth: what the view draws is behind all
-    // that has been drawn since depth was last cleared.
-    bool isBehind = false;
   };
 
   // The one device, which is made on first use.
@@ -62,7 +59,6 @@ class Device {
   void UploadInstances(std::span<const DrawList::Batch> batches);
   void DrawBatch(const View& view, DrawList::Batch batch, size_t firstInstance);
   void PrepareDepth(const Shader& shader, const PixelRect& area);
-  void PrepareDepthBehind(const PixelRect& area);
   void BindInstances(GlMesh& layout, size_t first);
   void BindMesh(const Mesh& mesh);
   void BindTexture(const Texture& texture);

@@ -98,7 +98,6 @@ void UiRoot::SetUp() {
   camera_->farClip = kCameraReach;
   camera_->cullingMask = LayerMask::Of(sceneObject().layer());
   camera_->order = cameraOrder;
-  camera_->isBackdrop = cameraOrder < 0;
   camera_->clearMode = background ? ClearMode::Color : ClearMode::Depth;
   camera_->backgroundColor = background.value_or(kBlack);
 }

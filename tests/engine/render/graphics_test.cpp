@@ -112,17 +112,18 @@ TEST_F(GraphicsTest, ALaterCameraDrawsOverAnEarlierOne) {
   EXPECT_EQ(HexAt(*other.targetTexture->ReadPixels(), 10, 20), "00FF00");
 }
 
-TEST_F(GraphicsTest, ABackdropIsFilledInOnlyWhereTheNextCamerasSolidsLeaveRoom) {
+// A software renderer fills a whole picture drawn without depth faster than the part of it left by solids drawn first,
+// where depth must be tested: the backdrop's camera draws its picture whole, before the next camera's.
+TEST_F(GraphicsTest, ABackdropIsDrawnWholeBeforeTheNextCamerasPicture) {
   Spawn(R"({"components": {"Camera": {"orthographic": true, "nearClip": -1, "farClip": 100, "order": -1,
-                                      "backgroundColor": "#0000FF",
-                                      "cullingMask": ["UI"], "isBackdrop": true}}})");
+                                      "backgroundColor": "#0000FF", "cullingMask": ["UI"]}}})");
   camera->clearMode = ClearMode::Depth;
   const Sheet backdrop({0, 1, 0}, RenderQueue::kBackground, Rect{-9, -9, 9, 18}, LayerTable::NameToLayer("UI"));
   Cube({0, 0, 0}, kRed).transform().setLocalScale(Vector3(4));
   Cube({-4, 4, 0}, {1, 0, 0, 0.5f}, Shader::kGlow);
   EXPECT_EQ(At(0, 0) + At(-3, 3) + At(3, -3) + At(-4, 4), "FF000000FF000000FF80FF00");
-  // The solid's 40 by 40 pixels, the rest of the backdrop's left half, and the glow's 10 by 10.
-  EXPECT_DOUBLE_EQ(Graphics::FragmentsPerPixel(), (1600 + (5000 - 800) + 100) / 10000.0);
+  // The backdrop's left half, the solid's 40 by 40 pixels and the glow's 10 by 10.
+  EXPECT_DOUBLE_EQ(Graphics::FragmentsPerPixel(), (5000 + 1600 + 100) / 10000.0);
   EXPECT_EQ(At(0, 0) + At(-4, 4), "FF000080FF00");
 }
 
