@@ -13,12 +13,13 @@ class ObjectReader {
  public:
   // Makes the object, its descendants and their components.
   SceneObject& Build(const DataNode& object, SceneObject& root);
+  // The same for an object whose templates are already worked in, as ResolveInheritance gives it.
+  SceneObject& BuildResolved(const DataNode& node, SceneObject& parent);
 
   // Afterwards, since a field may refer to any object of the file.
   void ReadFields() const;
 
  private:
-  SceneObject& BuildResolved(const DataNode& node, SceneObject& parent);
   void AddComponent(SceneObject& object, const DataNode& node);
 
   std::vector<std::pair<Behaviour*, DataNode>> unread_;

@@ -1,7 +1,10 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <map>
 
+#include "engine/core/resources.h"
+#include "engine/scene/inheritance.h"
 #include "engine/scene/object_reader.h"
 #include "engine/scene/templates.h"
 
@@ -25,6 +28,29 @@ void CollectTemplates(const DataNode& node, std::vector<std::string>& names) {
       CollectTemplates(member, names);
     }
   }
+}
+
+// A scene's objects with the templates that they extend worked in, kept with the text that they were read from. The
+// templates do not change while the game runs, so loading a scene again, as every new run does, only builds it.
+struct ResolvedScene {
+  std::string text;
+  std::vector<DataNode> objects;
+};
+
+const ResolvedScene& Resolve(const std::string& name) {
+  static std::map<std::string, ResolvedScene> scenes;
+  const std::string file = "scenes/" + name + ".json";
+  std::optional<std::string> text = Resources::ReadBytes(file);
+  if (!text) throw DataError(file + ": there is no such scene");
+  ResolvedScene& scene = scenes[Resources::folder() + "/" + file];
+  if (scene.text == *text && !scene.objects.empty()) return scene;
+
+  const DataNode node = DataNode::Parse(*text, file);
+  node.AllowOnly({"objects"});
+  std::vector<DataNode> objects;
+  for (const DataNode& object : node["objects"].items()) objects.push_back(ResolveInheritance(object));
+  scene = {std::move(*text), std::move(objects)};
+  return scene;
 }
 
 }  // namespace
@@ -113,15 +139,12 @@ SceneObject* Scene::Search(FunctionRef<bool(SceneObject&)> matches) {
 }
 
 SceneObject& Scene::Read(const std::string& name) {
-  const std::string file = "scenes/" + name + ".json";
-  const std::optional<DataNode> node = Resources::ReadData(file);
-  if (!node) throw DataError(file + ": there is no such scene");
-  node->AllowOnly({"objects"});
+  const ResolvedScene& scene = Resolve(name);
 
   SceneObject& root = SceneObject::MakeRoot();
   try {
     ObjectReader reader;
-    for (const DataNode& object : (*node)["objects"].items()) reader.Build(object, root);
+    for (const DataNode& object : scene.objects) reader.BuildResolved(object, root);
     reader.ReadFields();
     return root;
   } catch (...) {
