@@ -162,12 +162,16 @@ void Device::Draw(const View& view, std::span<const DrawList::Batch> batches) {
   ForgetDeletedBindings();
   glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
   UploadInstances(batches);
+  // A software renderer fills what it has been given at a flush, while the vertices that follow are worked out: so a
+  // long view is flushed every so many calls, and every view at its end.
+  constexpr size_t kCallsPerFlush = 16;
   size_t firstInstance = 0;
-  for (const DrawList::Batch batch : batches) {
-    DrawBatch(view, batch, firstInstance);
-    firstInstance += batch.size();
+  for (size_t call = 0; call < batches.size(); ++call) {
+    DrawBatch(view, batches[call], firstInstance);
+    firstInstance += batches[call].size();
+    if ((call + 1) % kCallsPerFlush == 0 && call + 1 + kCallsPerFlush / 2 < batches.size()) glFlush();
   }
-  glFlush();  // so that these pixels are filled while the next view's vertices are worked out
+  glFlush();
 }
 
 std::shared_ptr<Texture> Device::ReadPixels(const PixelRect& area, TextureFormat format) {
