@@ -105,7 +105,7 @@ void Scene::FinishFrame() {
     currentName = name;
     SceneObject::BecomeSceneRoot(root);
   });
-  SceneObject::FinishDestruction();
+  SceneObject::FinishDestruction(false);
 }
 
 void Scene::ReportPause(bool paused) {

@@ -143,7 +143,7 @@ void SceneObject::DestroyComponentImmediate(Behaviour& behaviour) {
   graveyard.push_back(TakeOut(behaviour.sceneObject().behaviours_, behaviour));
 }
 
-void SceneObject::FinishDestruction() {
+void SceneObject::FinishDestruction(bool free) {
   // The list grows when one destruction asks for another.
   for (size_t i = 0; i < doomed.size(); ++i) {
     if (const auto object = doomed[i].As<SceneObject>()) {
@@ -153,7 +153,7 @@ void SceneObject::FinishDestruction() {
     }
   }
   doomed.clear();
-  while (!graveyard.empty()) std::exchange(graveyard, {}).clear();
+  while (free && !graveyard.empty()) std::exchange(graveyard, {}).clear();
 }
 
 void SceneObject::KeepAcrossSceneLoads() {

@@ -102,7 +102,9 @@ class SceneObject final : public Object {
   static SceneObject& Root(Realm realm);
   static SceneObject& MakeRoot();
   static void BecomeSceneRoot(SceneObject& root);
-  static void FinishDestruction();
+  // Ends what was destroyed in the frame, and frees what has ended unless `free` is false: the objects of a scene that
+  // was left, all ended with it, can be freed in the next frame, which has less to do than the one that loads.
+  static void FinishDestruction(bool free = true);
   static SceneObject& CopyUnder(const SceneObject& original, Ref<Transform> parent);
 
   // Neither runs a callback; a new child stays inactive until UpdateActivity.

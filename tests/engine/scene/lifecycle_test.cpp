@@ -42,9 +42,17 @@ class Witness : public Behaviour {
   std::string diesIn;
 };
 
+// Counts its copies that are still held in memory.
+class Counted : public Behaviour {
+ public:
+  Counted() { ++alive; }
+  ~Counted() override { --alive; }
+  static inline int alive = 0;
+};
+
 class LifecycleTest : public EngineTest {
  protected:
-  LifecycleTest() { Catalogue::AddComponents<Witness>(); }
+  LifecycleTest() { Catalogue::AddComponents<Witness, Counted>(); }
 
   void LoadFamily() {
     LoadScene(R"({"objects": [{"name": "a", "components": {"Witness": {}},
@@ -97,6 +105,23 @@ TEST_F(LifecycleTest, ASceneLoadSparesOnlyWhatIsKept) {
   EXPECT_EQ(TakeLog("scenes/Bad.json"), 1);
   EXPECT_EQ(Scene::name(), "Next");
   EXPECT_EQ(Scene::CountActiveObjects(), 2);
+}
+
+// The objects of the scene left end in the frame that loads the next, and are freed in the frame after it.
+TEST_F(LifecycleTest, TheSceneLeftEndsWithTheLoadAndIsFreedAFrameLater) {
+  LoadScene(R"({"objects": [{"name": "a", "components": {"Witness": {}, "Counted": {}}}]})");
+  const Ref<SceneObject> a = Scene::Find("a");
+  Step();
+  TakeTrace();
+  ASSERT_EQ(Counted::alive, 1);
+  assets.Write("scenes/Next.json", R"({"objects": [{"name": "c"}]})");
+  Scene::Load("Next");
+  Step();
+  EXPECT_FALSE(a);
+  EXPECT_EQ(TakeTrace(), "a.update a.late a.routine a.disable a.destroy ");
+  EXPECT_EQ(Counted::alive, 1) << "freed in the frame that loads";
+  Step();
+  EXPECT_EQ(Counted::alive, 0);
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPlacement) {
