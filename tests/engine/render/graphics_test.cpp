@@ -41,6 +41,22 @@ class GraphicsTest : public EngineTest {
                  .GetComponent<Camera>();
   }
 
+  // Four by four pixels with a red one at the top left, read from a file and drawn without smoothing.
+  std::shared_ptr<Texture> PictureFromAFile() {
+    Texture picture(4, 4, TextureFormat::RGB24);
+    picture.SetPixel(0, 3, kRed);
+    assets.Write("textures/Picture.png", picture.EncodePng());
+    const auto texture = Resources::Load<Texture>("Picture");
+    texture->filter = TextureFilter::Point;
+    return texture;
+  }
+
+  // Whole, a pixel to a unit, from the origin up and to the right.
+  static void Show(const std::shared_ptr<Texture>& texture) {
+    SceneObject::Create("Sprite").AddComponent<SpriteRenderer>().sprite =
+        std::make_shared<Sprite>(Sprite{texture, {0, 0, 4, 4}, {0, 0}, 1});
+  }
+
   MeshRenderer& Cube(Vector3 position, Color color = kWhite, std::string_view shader = Shader::kUnlit) {
     auto& cube = SceneObject::Create("Cube").AddComponent<MeshRenderer>();
     cube.SetModel(Resources::Find<Model>("Cube"));
@@ -128,19 +144,14 @@ TEST_F(GraphicsTest, ABackdropIsDrawnWholeBeforeTheNextCamerasPicture) {
 }
 
 TEST_F(GraphicsTest, APictureCanBeGivenToTheDeviceBeforeItIsFirstDrawn) {
-  Texture picture(4, 4, TextureFormat::RGB24);
-  picture.SetPixel(0, 3, kRed);
-  assets.Write("textures/Picture.png", picture.EncodePng());
-  const auto texture = Resources::Load<Texture>("Picture");
-  texture->filter = TextureFilter::Point;
+  const auto texture = PictureFromAFile();
   Graphics::Upload(*texture);
   EXPECT_TRUE(texture->holdsPixels()) << "a host that draws only when asked is left alone";
   host.options.draw = true;
   Graphics::Upload(*texture);
   EXPECT_FALSE(texture->holdsPixels());
   host.options.draw = false;
-  SceneObject::Create("Sprite").AddComponent<SpriteRenderer>().sprite =
-      std::make_shared<Sprite>(Sprite{texture, {0, 0, 4, 4}, {0, 0}, 1});
+  Show(texture);
   EXPECT_EQ(At(0.5f, 3.5f), "FF0000");
 }
 
@@ -148,8 +159,7 @@ TEST_F(GraphicsTest, ChangesToADrawnTextureShow) {
   const auto texture = std::make_shared<Texture>(4, 4, TextureFormat::RGB24);
   texture->filter = TextureFilter::Point;
   texture->SetPixel(0, 3, kRed);
-  SceneObject::Create("Sprite").AddComponent<SpriteRenderer>().sprite =
-      std::make_shared<Sprite>(Sprite{texture, {0, 0, 4, 4}, {0, 0}, 1});
+  Show(texture);
   EXPECT_EQ(At(0.5f, 3.5f), "FF0000");
   texture->SetPixel(2, 1, kGreen);
   texture->SetPixel(3, 2, kBlue);
@@ -157,13 +167,8 @@ TEST_F(GraphicsTest, ChangesToADrawnTextureShow) {
 }
 
 TEST_F(GraphicsTest, APictureFromAFileIsHeldOnlyByTheDeviceOnceDrawn) {
-  Texture picture(4, 4, TextureFormat::RGB24);
-  picture.SetPixel(0, 3, kRed);
-  assets.Write("textures/Picture.png", picture.EncodePng());
-  const auto texture = Resources::Load<Texture>("Picture");
-  texture->filter = TextureFilter::Point;
-  SceneObject::Create("Sprite").AddComponent<SpriteRenderer>().sprite =
-      std::make_shared<Sprite>(Sprite{texture, {0, 0, 4, 4}, {0, 0}, 1});
+  const auto texture = PictureFromAFile();
+  Show(texture);
   EXPECT_TRUE(texture->holdsPixels());
   EXPECT_EQ(At(0.5f, 3.5f), "FF0000");
   EXPECT_FALSE(texture->holdsPixels());
