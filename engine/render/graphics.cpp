@@ -28,13 +28,18 @@ PixelRect ViewportOf(const Camera& camera, const PixelRect& target) {
   return {target.x + x, target.y + y, RoundToInt(area.xMax()) - x, RoundToInt(area.yMax()) - y};
 }
 
-void DrawView(Device& device, const Camera& camera, const PixelRect& target) {
+// The screen's first view, when it fills the screen and clears it, answers for every pixel: it may be copied from an
+// earlier frame.
+void DrawView(Device& device, const Camera& camera, const PixelRect& target, bool isFirstOnScreen = false) {
   const PixelRect viewport = ViewportOf(camera, target), visible = viewport.Intersection(target);
   if (visible.empty()) return;
-  if (camera.clearMode == ClearMode::Color) device.ClearColor(visible, camera.backgroundColor);
+  const bool isWhole = isFirstOnScreen && camera.clearMode == ClearMode::Color && viewport == target;
+  if (camera.clearMode == ClearMode::Color && !isWhole) device.ClearColor(visible, camera.backgroundColor);
   if (camera.clearMode != ClearMode::Nothing) device.ClearDepth();
   const std::span<const DrawList::Batch> batches = drawList.Gather(camera);
-  device.Draw({viewport, visible, camera.worldToClip()}, batches);
+  const Device::View view{viewport, visible, camera.worldToClip()};
+  if (isWhole && device.DrawOrCopy(view, camera.backgroundColor, batches)) return;
+  if (!isWhole) device.Draw(view, batches);
   Count(batches);
 }
 
@@ -51,7 +56,7 @@ PixelRect DrawScreen(Device& device) {
   const bool isLetterboxed = screen.x > 0 || screen.y > 0;
   if (isLetterboxed || onScreen.empty() || ViewportOf(*onScreen.front(), screen) != screen) device.ClearAll(kBlack);
   device.ClearDepth();
-  for (const Camera* camera : onScreen) DrawView(device, *camera, screen);
+  for (size_t i = 0; i < onScreen.size(); ++i) DrawView(device, *onScreen[i], screen, i == 0);
   return screen;
 }
 

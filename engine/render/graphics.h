@@ -22,11 +22,11 @@ class Graphics {
   // Into the camera's target texture.
   static void Render(const Camera& camera);
 
-  // Of the latest frame or capture.
+  // Of the latest frame or capture. A backdrop copied from an earlier frame makes no calls.
   static Statistics statistics();
 
   // How many times, on average, each pixel of the screen is worked out when the frame is drawn as it would be now; a
-  // pixel counts at most 255 times. Nothing is shown.
+  // pixel counts at most 255 times, and a copied backdrop not at all. Nothing is shown.
   static double FragmentsPerPixel();
 
   // Gives the device a texture's pixels ahead of its first drawing, which would otherwise spend the time; does nothing

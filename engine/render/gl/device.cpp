@@ -4,6 +4,8 @@
 #include <glm/matrix.hpp>
 #include <malloc.h>
 
+#include <cstring>
+
 #include "engine/host/application.h"
 #include "engine/render/gl/gl_objects.h"
 
@@ -65,6 +67,15 @@ PixelRect OpenArea(const Device::View& view, const DrawItem& item) {
   return view.visible.Intersection({corner.x, corner.y, size.x, size.y});
 }
 
+// Of values without padding, so that equal values give equal bytes.
+template <class T>
+void Append(std::vector<std::byte>& bytes, const T& value) {
+  static_assert(std::is_standard_layout_v<T>);
+  const size_t end = bytes.size();
+  bytes.resize(end + sizeof(T));
+  std::memcpy(&bytes[end], &value, sizeof(T));
+}
+
 }  // namespace
 
 void Device::Switch(GLenum capability, std::optional<bool>& known, bool on) {
@@ -118,6 +129,8 @@ Device::Device() {
 }
 
 Device::~Device() {
+  glDeleteFramebuffers(1, &kept_.framebuffer);
+  glDeleteTextures(1, &kept_.image);
   glDeleteBuffers(1, &instanceBuffer_);
   GlObject::AbandonAll();
 }
@@ -174,6 +187,109 @@ void Device::Draw(const View& view, std::span<const DrawList::Batch> batches) {
   glFlush();
 }
 
+bool Device::DrawOrCopy(const View& view, const Color& background, std::span<const DrawList::Batch> batches) {
+  const bool isStill = Describe(view, background, batches, kept_.next);
+  const bool isSame = isStill && kept_.next == kept_.signature;
+  if (!isSame) {
+    std::swap(kept_.next, kept_.signature);
+    if (!isStill) kept_.signature.clear();
+    kept_.isGood = false;
+  }
+  // A count is of what the fragment stage does, and a copy leaves it idle; the kept picture is never one of counts.
+  if (isSame && isCounting_ && kept_.isGood) {
+    ClearColor(view.visible, kClear);
+    return true;
+  }
+  if (!isSame || isCounting_) {
+    ClearColor(view.visible, background);
+    Draw(view, batches);
+    return false;
+  }
+  if (!kept_.isGood) Keep(view, background, batches);
+  ShowKept(view.visible);
+  return true;
+}
+
+// Pointers may be reused, so the meshes and textures are known by their copies' serials. A view that writes depth,
+// draws what has changed since the device last had it, reads a picture drawn this frame or has properties of its own
+// is not kept.
+bool Device::Describe(const View& view, const Color& background, std::span<const DrawList::Batch> batches,
+                      std::vector<std::byte>& signature) {
+  signature.clear();
+  Append(signature, view);
+  Append(signature, background);
+  for (const DrawList::Batch batch : batches) {
+    const DrawItem& item = batch.front()->item;
+    const Shader& shader = *item.material->shader;
+    if ((shader.depthTest && shader.depthWrite) || (item.properties && !item.properties->empty())) return false;
+    const GlMesh* mesh = GlObject::Find<GlMesh>(item.mesh->gpu_);
+    if (!mesh || !mesh->isFilled || item.mesh->changed_) return false;
+    Append(signature, mesh->serial);
+    const Texture* texture = item.texture ? item.texture : item.material->texture.get();
+    if (texture) {
+      const GlTexture* copy = GlObject::Find<GlTexture>(texture->gpu_);
+      if (!copy || copy->framebuffer || !copy->isFilled || !texture->changed_.empty()) return false;
+      Append(signature, copy->serial);
+      Append(signature, std::array{static_cast<int>(texture->filter), static_cast<int>(texture->wrap)});
+    }
+    Append(signature, &shader);
+    Append(signature, std::array{static_cast<int>(shader.blend), static_cast<int>(shader.lit),
+                                 static_cast<int>(shader.twoSided), static_cast<int>(shader.depthTest),
+                                 static_cast<int>(shader.gray), static_cast<int>(shader.silhouette),
+                                 static_cast<int>(shader.outline), static_cast<int>(batch.front()->isMirrored)});
+    Append(signature, OpenArea(view, item));
+    Append(signature, batch.size());
+    for (const DrawList::Entry* entry : batch) {
+      Append(signature, entry->item.localToWorld);
+      Append(signature, entry->item.color * entry->item.material->color);
+    }
+  }
+  return true;
+}
+
+// Drawn upside down into a picture of the view's size, by turning clip space over and every pixel rectangle with it.
+void Device::Keep(const View& view, const Color& background, std::span<const DrawList::Batch> batches) {
+  GLint screen = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+  const int width = view.viewport.width, height = view.viewport.height;
+  if (!kept_.framebuffer) {
+    glGenTextures(1, &kept_.image);
+    glGenFramebuffers(1, &kept_.framebuffer);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
+  if (kept_.width != width || kept_.height != height) {
+    known_.texture.reset();
+    glBindTexture(GL_TEXTURE_2D, kept_.image);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept_.image, 0);
+    kept_.width = width, kept_.height = height;
+  }
+  const bool wasDepthStale = isDepthStale_;
+  Matrix4 turnOver(1);
+  turnOver[1][1] = -1;
+  const PixelRect whole{0, 0, width, height};
+  isFlipped_ = true;
+  ClearColor(whole, background);
+  Draw({whole, whole, turnOver * view.worldToClip}, batches);
+  isFlipped_ = false;
+  isDepthStale_ = wasDepthStale;
+  glBindFramebuffer(GL_FRAMEBUFFER, screen);
+  kept_.isGood = true;
+}
+
+// Turned back over by the copy: that way round a software renderer copies whole rows, where the other way it samples
+// every pixel, several times slower.
+void Device::ShowKept(const PixelRect& area) {
+  GLint screen = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, kept_.width, kept_.height, area.x, area.yMax(), area.xMax(), area.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glEnable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen);
+}
+
 std::shared_ptr<Texture> Device::ReadPixels(const PixelRect& area, TextureFormat format) {
   std::vector<uint32_t> pixels(area.width * area.height);
   glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -203,7 +319,8 @@ void Device::DrawBatch(const View& view, DrawList::Batch batch, size_t firstInst
   Scissor(OpenArea(view, item));
   SetBlending(shader.blend);
   Switch(GL_CULL_FACE, known_.cullFace, !shader.twoSided);
-  if (Changes(known_.mirrored, batch.front()->isMirrored)) glFrontFace(batch.front()->isMirrored ? GL_CCW : GL_CW);
+  const bool isMirrored = batch.front()->isMirrored != isFlipped_;
+  if (Changes(known_.mirrored, isMirrored)) glFrontFace(isMirrored ? GL_CCW : GL_CW);
 
   auto features = Program::Features::Of(shader, texture);
   features.counting = isCounting_;

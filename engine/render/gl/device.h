@@ -42,6 +42,11 @@ class Device {
 
   void Draw(const View& view, std::span<const DrawList::Batch> batches);
 
+  // Clears a view to its background and draws it, or copies what it drew before when nothing in it has changed since
+  // the frame before that: a software renderer copies a screen several times faster than it fills one. The view must
+  // be all that it may touch, and leaves the depth as it was. Answers whether it copied, and so made no draw calls.
+  bool DrawOrCopy(const View& view, const Color& background, std::span<const DrawList::Batch> batches);
+
   // While it is on, every colour drawn or cleared gives way to a count of the times that each pixel is worked out,
   // in 255ths of its red: what the same frame asks of the renderer's fragment stage, which decides what filling the
   // screen costs. Depth is tested and written as always, so a pixel hidden by what was drawn before is not counted.
@@ -55,6 +60,20 @@ class Device {
     Vector4 rows[3];
     Color tint;
   };
+
+  // A picture of the view that DrawOrCopy drew last, upside down: that way up, copying it to the screen is a copy of
+  // rows. The signature holds all that the view's pixels depend on, and is empty for a view that cannot be kept.
+  struct Kept {
+    unsigned image = 0, framebuffer = 0;
+    int width = 0, height = 0;
+    bool isGood = false;
+    std::vector<std::byte> signature, next;
+  };
+
+  static bool Describe(const View& view, const Color& background, std::span<const DrawList::Batch> batches,
+                       std::vector<std::byte>& signature);
+  void Keep(const View& view, const Color& background, std::span<const DrawList::Batch> batches);
+  void ShowKept(const PixelRect& area);
 
   void UploadInstances(std::span<const DrawList::Batch> batches);
   void DrawBatch(const View& view, DrawList::Batch batch, size_t firstInstance);
@@ -82,7 +101,9 @@ class Device {
   unsigned instanceBuffer_ = 0;
   bool isDepthStale_ = true;
   bool isCounting_ = false;
+  bool isFlipped_ = false;  // while drawing the kept picture
   Known known_;
+  Kept kept_;
 };
 
 }  // namespace Engine

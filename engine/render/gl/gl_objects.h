@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "engine/render/gpu_copy.h"
@@ -17,6 +18,12 @@ class GlObject : public GpuCopy {
     return static_cast<T&>(*slot.copy);
   }
 
+  // The slot's object, if it has one of this device.
+  template <class T>
+  static const T* Find(const GpuSlot& slot) {
+    return slot.copy && static_cast<const T&>(*slot.copy).isCurrent() ? &static_cast<const T&>(*slot.copy) : nullptr;
+  }
+
   static void AbandonAll() { ++currentDevice_; }
 
   // How many objects have given their names back so far.
@@ -27,6 +34,8 @@ class GlObject : public GpuCopy {
   GlObject& operator=(const GlObject&) = delete;
 
   bool isFilled = false;
+  // Unlike a name, never given to another object.
+  const uint64_t serial = ++made_;
 
  protected:
   bool isCurrent() const { return device_ == currentDevice_; }
@@ -35,6 +44,7 @@ class GlObject : public GpuCopy {
  private:
   static inline int currentDevice_ = 0;
   static inline int deletions_ = 0;
+  static inline uint64_t made_ = 0;
   int device_ = currentDevice_;
 };
 

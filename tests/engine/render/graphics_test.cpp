@@ -1,5 +1,8 @@
 #include "engine/render/graphics.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -12,8 +15,9 @@ namespace {
 
 // Covers the screen with one colour, as a panel of the interface would; with a layer, only for the cameras that see it.
 struct Sheet : DrawSource {
-  Sheet(Color color, int queue, std::optional<Rect> clip = {}, std::optional<int> layer = {})
-      : item{&mesh, &material, Matrix4(1), color}, layer(layer) {
+  Sheet(Color color, int queue, std::optional<Rect> clip = {}, std::optional<int> layer = {},
+        std::string_view shader = Shader::kUi)
+      : material(shader), item{&mesh, &material, Matrix4(1), color}, layer(layer) {
     mesh.AddQuad({{-9, -9, 0}}, {{-9, 9, 0}}, {{9, 9, 0}}, {{9, -9, 0}});
     item.renderQueue = queue;
     item.clip = clip;
@@ -24,10 +28,14 @@ struct Sheet : DrawSource {
   }
 
   Mesh mesh;
-  Material material{Shader::kUi};
+  Material material;
   DrawItem item;
   std::optional<int> layer;
 };
+
+// Draws the interface's layer before the other camera, as the game's backdrop does.
+constexpr const char* kBackdropCamera = R"({"components": {"Camera": {"orthographic": true, "nearClip": -1,
+    "farClip": 100, "order": -1, "backgroundColor": "#0000FF", "cullingMask": ["UI"]}}})";
 
 // Ten pixels to a unit, with the origin at pixel (50, 50).
 class GraphicsTest : public EngineTest {
@@ -131,16 +139,92 @@ TEST_F(GraphicsTest, ALaterCameraDrawsOverAnEarlierOne) {
 // A software renderer fills a whole picture drawn without depth faster than the part of it left by solids drawn first,
 // where depth must be tested: the backdrop's camera draws its picture whole, before the next camera's.
 TEST_F(GraphicsTest, ABackdropIsDrawnWholeBeforeTheNextCamerasPicture) {
-  Spawn(R"({"components": {"Camera": {"orthographic": true, "nearClip": -1, "farClip": 100, "order": -1,
-                                      "backgroundColor": "#0000FF", "cullingMask": ["UI"]}}})");
+  Spawn(kBackdropCamera);
   camera->clearMode = ClearMode::Depth;
   const Sheet backdrop({0, 1, 0}, RenderQueue::kBackground, Rect{-9, -9, 9, 18}, LayerTable::NameToLayer("UI"));
   Cube({0, 0, 0}, kRed).transform().setLocalScale(Vector3(4));
   Cube({-4, 4, 0}, {1, 0, 0, 0.5f}, Shader::kGlow);
-  EXPECT_EQ(At(0, 0) + At(-3, 3) + At(3, -3) + At(-4, 4), "FF000000FF000000FF80FF00");
   // The backdrop's left half, the solid's 40 by 40 pixels and the glow's 10 by 10.
   EXPECT_DOUBLE_EQ(Graphics::FragmentsPerPixel(), (5000 + 1600 + 100) / 10000.0);
+  EXPECT_EQ(At(0, 0) + At(-3, 3) + At(3, -3) + At(-4, 4), "FF000000FF000000FF80FF00");
+  // By now the backdrop is copied from the frame before, which works nothing out.
+  EXPECT_DOUBLE_EQ(Graphics::FragmentsPerPixel(), (1600 + 100) / 10000.0);
   EXPECT_EQ(At(0, 0) + At(-4, 4), "FF000080FF00");
+}
+
+// A backdrop that stays as it was is drawn once more, upside down into a picture of its own, and from then on copied.
+// The copy must be what drawing it gives, with its clipped and one-sided parts in place, and no change may go unseen.
+TEST_F(GraphicsTest, AStillBackdropIsCopiedAndEveryChangeToItShowsAtOnce) {
+  Camera& back = *Spawn(kBackdropCamera).GetComponent<Camera>();
+  camera->clearMode = ClearMode::Depth;
+  const int ui = LayerTable::NameToLayer("UI");
+  const auto texture = std::make_shared<Texture>(4, 4, TextureFormat::RGB24);
+  texture->filter = TextureFilter::Point;
+  texture->SetPixel(0, 0, kGreen);
+  Sheet corner(kWhite, RenderQueue::kBackground, Rect{-5, 0, 5, 5}, ui);
+  corner.item.texture = texture.get();
+  Sheet strip(kRed, RenderQueue::kBackground + 1, {}, ui, Shader::kGlow);
+  strip.mesh.Clear();
+  strip.mesh.AddQuad({{0, -5, 0}}, {{0, -3, 0}}, {{5, -3, 0}}, {{5, -5, 0}});
+  Cube({3, 3, 0});
+  const std::shared_ptr<Texture> drawn = Screenshot();
+  EXPECT_EQ(HexAt(*drawn, 20, 80) + HexAt(*drawn, 20, 20) + HexAt(*drawn, 80, 10) + HexAt(*drawn, 80, 30),
+            "00FF000000FFFF00FF0000FF");
+  for (const char* frame : {"drawn again", "kept", "copied"}) {
+    EXPECT_TRUE(std::ranges::equal(Screenshot()->pixels(), drawn->pixels())) << frame;
+  }
+  EXPECT_EQ(Graphics::statistics().drawCalls, 1) << "only the world's cube";
+
+  std::optional<Sheet> extra;
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    Vector2 at;
+    const char* shows;
+  } changes[] = {
+      {"its texture", [&] { texture->SetPixel(0, 0, kWhite); }, {-3, 3}, "FFFFFF"},
+      {"a tint", [&] { corner.item.color = kRed; }, {-3, 3}, "FF0000"},
+      {"a mesh",
+       [&] {
+         corner.mesh.Clear();
+         corner.mesh.AddQuad({{-9, -9, 0}}, {{-9, 9, 0}}, {{-4, 9, 0}}, {{-4, -9, 0}});
+       },
+       {-3, 3},
+       "0000FF"},
+      {"a clip", [&] { corner.item.clip.reset(); }, {-4.5f, -3}, "FF0000"},
+      {"its background", [&] { back.backgroundColor = kBlack; }, {-3, -3}, "000000"},
+      {"its camera",
+       [&] {
+         back.transform().setPosition({-2, 0, 0});
+       },
+       {-2.5f, 3},
+       "FF0000"},
+      {"a new part",
+       [&] {
+         extra.emplace(kGreen, RenderQueue::kBackground + 2, Rect{0, 3, 5, 2}, ui);
+       },
+       {4, 4},
+       "00FF00"},
+      {"a part gone", [&] { extra.reset(); }, {4, 4}, "000000"},
+  };
+  for (const auto& [change, make, at, shows] : changes) {
+    make();
+    EXPECT_EQ(At(at.x, at.y), shows) << change;
+    for (int frame = 0; frame < 2; ++frame) Screenshot();  // until it is kept again
+  }
+  EXPECT_EQ(At(3, 3), "FFFFFF");
+
+  // What changes in every frame is drawn in every frame. The camera stands two units to the left by now.
+  corner.item.color = kWhite;
+  for (int edge = -5; edge <= 0; ++edge) {
+    corner.mesh.Clear();
+    corner.mesh.AddQuad({{-9, -9, 0}}, {{-9, 9, 0}}, {{edge, 9, 0}}, {{edge, -9, 0}});
+    texture->SetPixel(0, 0, edge % 2 ? kWhite : kGreen);
+    const std::shared_ptr<Texture> frame = Screenshot();
+    EXPECT_EQ(HexAt(*frame, 65 + edge * 10, 40) + HexAt(*frame, 75 + edge * 10, 40),
+              edge % 2 ? "FFFFFF000000" : "00FF00000000")
+        << edge;
+  }
 }
 
 TEST_F(GraphicsTest, APictureCanBeGivenToTheDeviceBeforeItIsFirstDrawn) {
