@@ -40,8 +40,7 @@ void WarmShader(Device& device, int64_t step) {
   const DrawList::Entry entry{.item = {&point, &material}};
   const DrawList::Entry* entries[] = {&entry};
   const DrawList::Batch batches[] = {entries};
-  const PixelRect screen = device.BindScreen();
-  device.Draw({screen, screen, Matrix4(1)}, batches);
+  device.Warm(batches, step == std::ssize(uses) - 1);
 }
 
 }  // namespace Engine

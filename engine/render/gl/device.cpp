@@ -249,32 +249,47 @@ bool Device::Describe(const View& view, const Color& background, std::span<const
 
 // Drawn upside down into a picture of the view's size, by turning clip space over and every pixel rectangle with it.
 void Device::Keep(const View& view, const Color& background, std::span<const DrawList::Batch> batches) {
+  const PixelRect whole{0, 0, view.viewport.width, view.viewport.height};
+  Matrix4 turnOver(1);
+  turnOver[1][1] = -1;
+  DrawKept(whole, background, {whole, whole, turnOver * view.worldToClip}, batches);
+  kept_.isGood = true;
+}
+
+void Device::DrawKept(const PixelRect& whole, const std::optional<Color>& background, const View& view,
+                      std::span<const DrawList::Batch> batches) {
   GLint screen = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
-  const int width = view.viewport.width, height = view.viewport.height;
   if (!kept_.framebuffer) {
     glGenTextures(1, &kept_.image);
     glGenFramebuffers(1, &kept_.framebuffer);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
-  if (kept_.width != width || kept_.height != height) {
+  if (kept_.width != whole.width || kept_.height != whole.height) {
     known_.texture.reset();
     glBindTexture(GL_TEXTURE_2D, kept_.image);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, whole.width, whole.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept_.image, 0);
-    kept_.width = width, kept_.height = height;
+    kept_.width = whole.width, kept_.height = whole.height;
+    kept_.isGood = false;
   }
   const bool wasDepthStale = isDepthStale_;
-  Matrix4 turnOver(1);
-  turnOver[1][1] = -1;
-  const PixelRect whole{0, 0, width, height};
   isFlipped_ = true;
-  ClearColor(whole, background);
-  Draw({whole, whole, turnOver * view.worldToClip}, batches);
+  if (background) ClearColor(whole, *background);
+  Draw(view, batches);
   isFlipped_ = false;
   isDepthStale_ = wasDepthStale;
   glBindFramebuffer(GL_FRAMEBUFFER, screen);
-  kept_.isGood = true;
+}
+
+// The kept picture's format is not the screen's, and a software renderer writes programs of its own for each format,
+// and for the copy of a picture as large as the screen.
+void Device::Warm(std::span<const DrawList::Batch> batches, bool copies) {
+  const PixelRect screen = BindScreen();
+  Draw({screen, screen, Matrix4(1)}, batches);
+  const PixelRect whole{0, 0, screen.width, screen.height};
+  DrawKept(whole, copies && !kept_.isGood ? std::optional(kBlack) : std::nullopt, {whole, whole, Matrix4(1)}, batches);
+  if (copies) ShowKept(screen);
 }
 
 // Turned back over by the copy: that way round a software renderer copies whole rows, where the other way it samples

@@ -51,6 +51,9 @@ class Device {
   // in 255ths of its red: what the same frame asks of the renderer's fragment stage, which decides what filling the
   // screen costs. Depth is tested and written as always, so a pixel hidden by what was drawn before is not counted.
   void CountFragments(bool on) { isCounting_ = on; }
+  // Draws what covers nothing on the screen and in the picture that DrawOrCopy keeps, so that the driver makes ready
+  // what drawing them needs before a frame does. With `copies`, also copies the picture, blank, to the screen.
+  void Warm(std::span<const DrawList::Batch> batches, bool copies);
   // Hands a texture to GL before it is first drawn.
   void Upload(const Texture& texture);
   std::shared_ptr<Texture> ReadPixels(const PixelRect& area, TextureFormat format);
@@ -73,6 +76,8 @@ class Device {
   static bool Describe(const View& view, const Color& background, std::span<const DrawList::Batch> batches,
                        std::vector<std::byte>& signature);
   void Keep(const View& view, const Color& background, std::span<const DrawList::Batch> batches);
+  void DrawKept(const PixelRect& whole, const std::optional<Color>& background, const View& view,
+                std::span<const DrawList::Batch> batches);
   void ShowKept(const PixelRect& area);
 
   void UploadInstances(std::span<const DrawList::Batch> batches);
