@@ -14,7 +14,7 @@ namespace Engine {
 namespace {
 
 // Covers the screen with one colour, as a panel of the interface would; with a layer, only for the cameras that see it.
-struct Sheet : DrawSource {
+struct Sheet final : DrawSource {
   Sheet(Color color, int queue, std::optional<Rect> clip = {}, std::optional<int> layer = {},
         std::string_view shader = Shader::kUi)
       : material(shader), item{&mesh, &material, Matrix4(1), color}, layer(layer) {
