@@ -292,8 +292,8 @@ void Device::Warm(std::span<const DrawList::Batch> batches, bool copies) {
   if (copies) ShowKept(screen);
 }
 
-// Turned back over by the copy: that way round a software renderer copies whole rows, where the other way it samples
-// every pixel, several times slower.
+// Turned back over by the copy: off screen, a software renderer copies that way round several times faster than the
+// other way; in a window the two cost the same.
 void Device::ShowKept(const PixelRect& area) {
   GLint screen = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
