@@ -195,9 +195,12 @@ bool Device::DrawOrCopy(const View& view, const Color& background, std::span<con
     if (!isStill) kept_.signature.clear();
     kept_.isGood = false;
   }
-  // A count is of what the fragment stage does, and a copy leaves it idle; the kept picture is never one of counts.
+  // A count is of what the fragment stage does, and a software renderer makes the copy there too, one run for every
+  // pixel of the view, as its own counter shows; the kept picture is never one of counts.
   if (isSame && isCounting_ && kept_.isGood) {
-    ClearColor(view.visible, kClear);
+    Scissor(view.visible);
+    glClearColor(1.0f / 255, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
     return true;
   }
   if (!isSame || isCounting_) {
