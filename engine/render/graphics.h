@@ -26,7 +26,8 @@ class Graphics {
   static Statistics statistics();
 
   // How many times, on average, each pixel of the screen is worked out when the frame is drawn as it would be now; a
-  // pixel counts at most 255 times, and a copied backdrop not at all. Nothing is shown.
+  // pixel counts at most 255 times, and a copied backdrop only where the copy is made by the fragment stage, as it is
+  // when the device cannot keep a picture in the screen's order. Nothing is shown.
   static double FragmentsPerPixel();
 
   // Gives the device a texture's pixels ahead of its first drawing, which would otherwise spend the time; does nothing

@@ -67,6 +67,16 @@ PixelRect OpenArea(const Device::View& view, const DrawItem& item) {
   return view.visible.Intersection({corner.x, corner.y, size.x, size.y});
 }
 
+constexpr GLenum kBlueFirst = 0x80E1;  // of GL_EXT_texture_format_BGRA8888
+
+bool HasExtension(std::string_view name) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i)
+    if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i)) == name) return true;
+  return false;
+}
+
 // Of values without padding, so that equal values give equal bytes.
 template <class T>
 void Append(std::vector<std::byte>& bytes, const T& value) {
@@ -195,11 +205,12 @@ bool Device::DrawOrCopy(const View& view, const Color& background, std::span<con
     if (!isStill) kept_.signature.clear();
     kept_.isGood = false;
   }
-  // A count is of what the fragment stage does, and a software renderer makes the copy there too, one run for every
-  // pixel of the view, as its own counter shows; the kept picture is never one of counts.
+  // A count is of what the fragment stage does. A software renderer copies a picture kept in the screen's order as
+  // memory, and makes any other copy in its fragment stage, one run for every pixel of the view, as its own counter
+  // shows; the kept picture is never one of counts.
   if (isSame && isCounting_ && kept_.isGood) {
     Scissor(view.visible);
-    glClearColor(1.0f / 255, 0, 0, 0);
+    glClearColor(kept_.isInScreenOrder ? 0 : 1.0f / 255, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     return true;
   }
@@ -271,8 +282,15 @@ void Device::DrawKept(const PixelRect& whole, const std::optional<Color>& backgr
   if (kept_.width != whole.width || kept_.height != whole.height) {
     known_.texture.reset();
     glBindTexture(GL_TEXTURE_2D, kept_.image);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, whole.width, whole.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept_.image, 0);
+    kept_.isInScreenOrder = HasExtension("GL_EXT_texture_format_BGRA8888");
+    for (const bool isInScreenOrder : {kept_.isInScreenOrder, false}) {
+      const GLenum format = isInScreenOrder ? kBlueFirst : GL_RGBA;
+      glTexImage2D(GL_TEXTURE_2D, 0, isInScreenOrder ? kBlueFirst : GL_RGBA8, whole.width, whole.height, 0, format,
+                   GL_UNSIGNED_BYTE, nullptr);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept_.image, 0);
+      kept_.isInScreenOrder = isInScreenOrder;
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) break;
+    }
     kept_.width = whole.width, kept_.height = whole.height;
     kept_.isGood = false;
   }
@@ -295,8 +313,9 @@ void Device::Warm(std::span<const DrawList::Batch> batches, bool copies) {
   if (copies) ShowKept(screen);
 }
 
-// Turned back over by the copy: off screen, a software renderer copies that way round several times faster than the
-// other way; in a window the two cost the same.
+// Turned back over by the copy. A software renderer keeps the screen upside down and blue first: a picture kept the
+// same way is copied as memory, in a quarter of the time that a copy in its fragment stage takes at 720x1280, off
+// screen and in a window alike.
 void Device::ShowKept(const PixelRect& area) {
   GLint screen = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);

@@ -43,9 +43,9 @@ class Device {
   void Draw(const View& view, std::span<const DrawList::Batch> batches);
 
   // Clears a view to its background and draws it, or copies what it drew before when nothing in it has changed since
-  // the frame before that: a software renderer copies a screen's backdrop in two thirds of the time that clearing and
-  // filling it take. The view must be all that it may touch, and leaves the depth as it was. Answers whether it
-  // copied, and so made no draw calls.
+  // the frame before that: a software renderer copies a screen's backdrop as memory, without its fragment stage. The
+  // view must be all that it may touch, and leaves the depth as it was. Answers whether it copied, and so made no
+  // draw calls.
   bool DrawOrCopy(const View& view, const Color& background, std::span<const DrawList::Batch> batches);
 
   // While it is on, every colour drawn or cleared gives way to a count of the times that each pixel is worked out,
@@ -71,6 +71,7 @@ class Device {
     unsigned image = 0, framebuffer = 0;
     int width = 0, height = 0;
     bool isGood = false;
+    bool isInScreenOrder = false;  // blue, green, red, as a software renderer keeps the screen
     std::vector<std::byte> signature, next;
   };
 

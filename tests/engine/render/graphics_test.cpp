@@ -147,8 +147,9 @@ TEST_F(GraphicsTest, ABackdropIsDrawnWholeBeforeTheNextCamerasPicture) {
   // The backdrop's left half, the solid's 40 by 40 pixels and the glow's 10 by 10.
   EXPECT_DOUBLE_EQ(Graphics::FragmentsPerPixel(), (5000 + 1600 + 100) / 10000.0);
   EXPECT_EQ(At(0, 0) + At(-3, 3) + At(3, -3) + At(-4, 4), "FF000000FF000000FF80FF00");
-  // By now the backdrop is copied from the frame before: a pass over the whole view.
-  EXPECT_DOUBLE_EQ(Graphics::FragmentsPerPixel(), (10000 + 1600 + 100) / 10000.0);
+  // By now the backdrop is copied from the frame before, which this renderer does as memory: the picture is kept in
+  // the screen's order.
+  EXPECT_DOUBLE_EQ(Graphics::FragmentsPerPixel(), (1600 + 100) / 10000.0);
   EXPECT_EQ(At(0, 0) + At(-4, 4), "FF000080FF00");
 }
 
