@@ -105,6 +105,7 @@ void Application::HandleEvents() {
 }
 
 void Application::SetPaused(bool paused) {
+  if (paused) Graphics::Show();
   paused_ = paused;
   Time::SkipTo(host_.realTime());
   if (paused) UiSystem::Pause();

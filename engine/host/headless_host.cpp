@@ -34,6 +34,9 @@ PixelRect HeadlessHost::BindScreen() {
   return {0, 0, options.size.width, options.size.height};
 }
 
-void HeadlessHost::Present() { surface_->Finish(); }
+void HeadlessHost::Present() {
+  surface_->Finish();
+  ++framesShown;
+}
 
 }  // namespace Engine

@@ -58,6 +58,7 @@ class HeadlessHost : public Host {
   bool online = true;
   std::set<std::string> installed;
   std::optional<AdvertisingId> reportedAdvertisingId;
+  int framesShown = 0;  // by Present
   Vector3 accelerometer{0, -1, 0};
 
   // What the application asked of it.

@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/host/application.h"
 #include "engine/render/camera.h"
@@ -13,6 +14,7 @@ namespace {
 DrawList drawList;
 Graphics::Statistics drawn;
 int64_t framesDrawn = 0;
+bool isShowing = false;  // a frame that is drawn but not yet shown
 
 void Count(std::span<const DrawList::Batch> batches) {
   for (const DrawList::Batch batch : batches) {
@@ -64,6 +66,7 @@ PixelRect DrawScreen(Device& device) {
 
 std::shared_ptr<Texture> Graphics::CaptureScreen() {
   Device& device = Device::Open();
+  Show();
   return device.ReadPixels(DrawScreen(device), TextureFormat::RGB24);
 }
 
@@ -91,18 +94,23 @@ void Graphics::Upload(const Texture& texture) {
 }
 
 void Graphics::DrawFrame() {
-  Host& host = Application::host();
-  if (!host.drawsEveryFrame()) return;
+  if (!Application::host().drawsEveryFrame()) return;
   Device& device = Device::Open();
+  Show();
   if (framesDrawn > 0) WarmShader(device, framesDrawn - 1);  // the first frame waits for nothing that it does not need
   ++framesDrawn;
   DrawScreen(device);
-  host.Present();
+  isShowing = true;
+}
+
+void Graphics::Show() {
+  if (std::exchange(isShowing, false)) Application::host().Present();
 }
 
 void Graphics::Shutdown() {
   Device::Close();
   framesDrawn = 0;
+  isShowing = false;
 }
 
 }  // namespace Engine

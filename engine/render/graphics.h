@@ -34,8 +34,11 @@ class Graphics {
   // while the host draws only when asked.
   static void Upload(const Texture& texture);
 
-  // For the frame loop.
+  // For the frame loop. A frame is shown at the start of the next one's drawing, after the next one's game logic, so
+  // that a renderer that fills pixels on threads of its own works on it in the meantime.
   static void DrawFrame();
+  // Shows the frame drawn last, if it is not shown yet.
+  static void Show();
   static void Shutdown();
 };
 

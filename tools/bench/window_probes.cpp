@@ -13,6 +13,7 @@
 #include "app/tumbo.h"
 #include "engine/host/application.h"
 #include "engine/host/desktop/desktop_host.h"
+#include "engine/render/graphics.h"
 
 using namespace Engine;
 
@@ -54,6 +55,7 @@ void WindowProbes::FirstFrame(const GamePasses::Settings& settings) {
   CountingHost host;
   Application application(host, TumboOptions(BakedAssetFolder(), settings.dataFolder));
   application.RunFrame();
+  Graphics::Show();
   std::fputs(fmt::format("first_frame_scene_drawn {}\n", host.presented.load()).c_str(), stdout);
   std::fflush(stdout);
   // What the process does after the first frame is not measured.

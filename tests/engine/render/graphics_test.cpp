@@ -153,6 +153,22 @@ TEST_F(GraphicsTest, ABackdropIsDrawnWholeBeforeTheNextCamerasPicture) {
   EXPECT_EQ(At(0, 0) + At(-4, 4), "FF000080FF00");
 }
 
+// The renderer fills a frame while the next one's logic runs, and shows it only then; a pause or a capture shows it at
+// once, so that what stays on the screen is the latest frame.
+TEST_F(GraphicsTest, AFrameIsShownOnceTheNextOnesLogicHasRun) {
+  host.options.draw = true;
+  Step();
+  EXPECT_EQ(host.framesShown, 0);
+  Step(2);
+  EXPECT_EQ(host.framesShown, 2);
+  Graphics::CaptureScreen();
+  EXPECT_EQ(host.framesShown, 3);
+  Step();
+  host.Suspend();
+  Step(2);
+  EXPECT_EQ(host.framesShown, 4);
+}
+
 // A backdrop that stays as it was is drawn once more, upside down into a picture of its own, and from then on copied.
 // The copy must be what drawing it gives, with its clipped and one-sided parts in place, and no change may go unseen.
 TEST_F(GraphicsTest, AStillBackdropIsCopiedAndEveryChangeToItShowsAtOnce) {
