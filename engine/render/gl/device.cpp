@@ -282,14 +282,15 @@ void Device::DrawKept(const PixelRect& whole, const std::optional<Color>& backgr
   if (kept_.width != whole.width || kept_.height != whole.height) {
     known_.texture.reset();
     glBindTexture(GL_TEXTURE_2D, kept_.image);
+    // Blue first where the driver can draw into such a picture; red first otherwise.
     kept_.isInScreenOrder = HasExtension("GL_EXT_texture_format_BGRA8888");
-    for (const bool isInScreenOrder : {kept_.isInScreenOrder, false}) {
-      const GLenum format = isInScreenOrder ? kBlueFirst : GL_RGBA;
-      glTexImage2D(GL_TEXTURE_2D, 0, isInScreenOrder ? kBlueFirst : GL_RGBA8, whole.width, whole.height, 0, format,
-                   GL_UNSIGNED_BYTE, nullptr);
+    while (true) {
+      const GLenum format = kept_.isInScreenOrder ? kBlueFirst : GL_RGBA;
+      glTexImage2D(GL_TEXTURE_2D, 0, kept_.isInScreenOrder ? kBlueFirst : GL_RGBA8, whole.width, whole.height, 0,
+                   format, GL_UNSIGNED_BYTE, nullptr);
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept_.image, 0);
-      kept_.isInScreenOrder = isInScreenOrder;
-      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) break;
+      if (!kept_.isInScreenOrder || glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) break;
+      kept_.isInScreenOrder = false;
     }
     kept_.width = whole.width, kept_.height = whole.height;
     kept_.isGood = false;
