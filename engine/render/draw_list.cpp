@@ -65,6 +65,8 @@ void DrawList::Add(const DrawItem& item) {
 }
 
 std::span<const DrawList::Batch> DrawList::Gather(const Camera& camera) {
+  static uint64_t lastNumber = 0;
+  number_ = ++lastNumber;
   Aim(camera);
   entries_.clear();
   for (const bool stages : {true, false}) {

@@ -14,7 +14,7 @@ namespace Engine {
 
 class Camera;
 
-// One mesh to draw. What it points to must last until the camera has drawn.
+// One mesh to draw. What it points to must last, unchanged, until the list that holds it is drawn.
 struct DrawItem {
   const Mesh* mesh = nullptr;
   const Material* material = nullptr;
@@ -41,6 +41,8 @@ class DrawList {
   using Batch = std::span<const Entry* const>;
 
   const Camera& camera() const { return *camera_; }
+  // Rises with every list gathered. Lists are drawn in that order.
+  uint64_t number() const { return number_; }
   bool Sees(int layer) const { return (layers_ >> (layer & 31) & 1) != 0; }
 
   // The camera's, in the world.
@@ -62,6 +64,7 @@ class DrawList {
   void FormBatches();
 
   const Camera* camera_ = nullptr;
+  uint64_t number_ = 0;
   uint32_t layers_ = 0;
   Quaternion rotation_;
   Vector3 right_, up_, forward_;
@@ -72,7 +75,8 @@ class DrawList {
 };
 
 // Anything that cameras draw. It is asked once for each camera, and never in a frame that is not drawn, so geometry
-// that only the eye needs is best built there.
+// that only the eye needs is best built there. Every camera on the screen is asked before the first draws: a source
+// that would change what it gave an earlier camera of the frame calls Graphics::DrawGathered first.
 class DrawSource {
  public:
   // Adds nothing unless the list sees the source's layer.

@@ -1,6 +1,8 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/host/application.h"
@@ -11,10 +13,22 @@
 namespace Engine {
 namespace {
 
-DrawList drawList;
 Graphics::Statistics drawn;
 int64_t framesDrawn = 0;
 bool isShowing = false;  // a frame that is drawn but not yet shown
+
+// The screen's cameras, in the order they draw. A frame gathers what each of them sees before the frame before is
+// shown, and draws after that, so that the renderer fills the frame before while the main thread works out this one.
+struct View {
+  const Camera* camera = nullptr;
+  DrawList list;
+  std::span<const DrawList::Batch> batches;
+};
+struct Screen {
+  std::vector<std::unique_ptr<View>> views;
+  size_t count = 0, gathered = 0, drawnViews = 0;
+  std::optional<int64_t> warmStep;  // shader warming waits for the frame before to be shown
+} screen;
 
 void Count(std::span<const DrawList::Batch> batches) {
   for (const DrawList::Batch batch : batches) {
@@ -32,20 +46,39 @@ PixelRect ViewportOf(const Camera& camera, const PixelRect& target) {
 
 // The screen's first view, when it fills the screen and clears it, answers for every pixel: it may be copied from an
 // earlier frame.
-void DrawView(Device& device, const Camera& camera, const PixelRect& target, bool isFirstOnScreen = false) {
+void DrawView(Device& device, const Camera& camera, std::span<const DrawList::Batch> batches, const PixelRect& target,
+              bool isFirstOnScreen = false) {
   const PixelRect viewport = ViewportOf(camera, target), visible = viewport.Intersection(target);
   if (visible.empty()) return;
   const bool isWhole = isFirstOnScreen && camera.clearMode == ClearMode::Color && viewport == target;
   if (camera.clearMode == ClearMode::Color && !isWhole) device.ClearColor(visible, camera.backgroundColor);
   if (camera.clearMode != ClearMode::Nothing) device.ClearDepth();
-  const std::span<const DrawList::Batch> batches = drawList.Gather(camera);
   const Device::View view{viewport, visible, camera.worldToClip()};
   if (isWhole && device.DrawOrCopy(view, camera.backgroundColor, batches)) return;
   if (!isWhole) device.Draw(view, batches);
   Count(batches);
 }
 
-// The first camera answers for its whole picture, by clearing it or by drawing a backdrop. What lies outside is black.
+// Shows the frame before and draws the views gathered so far. The first camera answers for its whole picture, by
+// clearing it or by drawing a backdrop; what lies outside is black.
+PixelRect DrawGatheredViews(Device& device) {
+  Graphics::Show();
+  if (screen.warmStep) WarmShader(device, *std::exchange(screen.warmStep, std::nullopt));
+  const PixelRect area = device.BindScreen();
+  if (screen.drawnViews == 0) {
+    const bool isLetterboxed = area.x > 0 || area.y > 0;
+    if (isLetterboxed || screen.count == 0 || ViewportOf(*screen.views.front()->camera, area) != area) {
+      device.ClearAll(kBlack);
+    }
+    device.ClearDepth();
+  }
+  for (; screen.drawnViews < screen.gathered; ++screen.drawnViews) {
+    const View& view = *screen.views[screen.drawnViews];
+    DrawView(device, *view.camera, view.batches, area, screen.drawnViews == 0);
+  }
+  return area;
+}
+
 PixelRect DrawScreen(Device& device) {
   static std::vector<const Camera*> onScreen;
   const std::span<Camera* const> cameras = Camera::all();
@@ -54,12 +87,18 @@ PixelRect DrawScreen(Device& device) {
   for (const Camera* camera : onScreen) Graphics::Render(*camera);
   std::erase_if(onScreen, [](const Camera* camera) { return camera->targetTexture != nullptr; });
 
-  const PixelRect screen = device.BindScreen();
-  const bool isLetterboxed = screen.x > 0 || screen.y > 0;
-  if (isLetterboxed || onScreen.empty() || ViewportOf(*onScreen.front(), screen) != screen) device.ClearAll(kBlack);
-  device.ClearDepth();
-  for (size_t i = 0; i < onScreen.size(); ++i) DrawView(device, *onScreen[i], screen, i == 0);
-  return screen;
+  while (screen.views.size() < onScreen.size()) screen.views.push_back(std::make_unique<View>());
+  screen.count = onScreen.size();
+  screen.gathered = screen.drawnViews = 0;
+  for (const Camera* camera : onScreen) {
+    View& view = *screen.views[screen.gathered];
+    view.camera = camera;
+    view.batches = view.list.Gather(*camera);
+    ++screen.gathered;
+  }
+  const PixelRect area = DrawGatheredViews(device);
+  screen.count = screen.gathered = screen.drawnViews = 0;
+  return area;
 }
 
 }  // namespace
@@ -72,8 +111,10 @@ std::shared_ptr<Texture> Graphics::CaptureScreen() {
 
 void Graphics::Render(const Camera& camera) {
   if (!camera.targetTexture) return;
+  static DrawList list;
   Device& device = Device::Open();
-  DrawView(device, camera, device.BindTarget(*camera.targetTexture));
+  const std::span<const DrawList::Batch> batches = list.Gather(camera);
+  DrawView(device, camera, batches, device.BindTarget(*camera.targetTexture));
 }
 
 Graphics::Statistics Graphics::statistics() { return drawn; }
@@ -81,12 +122,12 @@ Graphics::Statistics Graphics::statistics() { return drawn; }
 double Graphics::FragmentsPerPixel() {
   Device& device = Device::Open();
   device.CountFragments(true);
-  const PixelRect screen = DrawScreen(device);
-  const std::shared_ptr<Texture> counts = device.ReadPixels(screen, TextureFormat::RGBA32);
+  const PixelRect area = DrawScreen(device);
+  const std::shared_ptr<Texture> counts = device.ReadPixels(area, TextureFormat::RGBA32);
   device.CountFragments(false);
   double total = 0;
   for (const uint32_t pixel : counts->pixels()) total += std::lround(Color::FromBytes(pixel).r * 255);
-  return screen.empty() ? 0 : total / (static_cast<double>(screen.width) * screen.height);
+  return area.empty() ? 0 : total / (static_cast<double>(area.width) * area.height);
 }
 
 void Graphics::Upload(const Texture& texture) {
@@ -96,11 +137,16 @@ void Graphics::Upload(const Texture& texture) {
 void Graphics::DrawFrame() {
   if (!Application::host().drawsEveryFrame()) return;
   Device& device = Device::Open();
-  Show();
-  if (framesDrawn > 0) WarmShader(device, framesDrawn - 1);  // the first frame waits for nothing that it does not need
+  if (framesDrawn > 0) screen.warmStep = framesDrawn - 1;  // the first frame waits for nothing that it does not need
   ++framesDrawn;
   DrawScreen(device);
   isShowing = true;
+}
+
+void Graphics::DrawGathered(uint64_t through) {
+  if (screen.drawnViews < screen.gathered && screen.views[screen.drawnViews]->list.number() <= through) {
+    DrawGatheredViews(Device::Open());
+  }
 }
 
 void Graphics::Show() {
@@ -111,6 +157,7 @@ void Graphics::Shutdown() {
   Device::Close();
   framesDrawn = 0;
   isShowing = false;
+  screen.warmStep.reset();
 }
 
 }  // namespace Engine

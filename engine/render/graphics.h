@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/texture.h"
@@ -27,7 +28,8 @@ class Graphics {
 
   // How many times, on average, each pixel of the screen is worked out when the frame is drawn as it would be now; a
   // pixel counts at most 255 times, and a copied backdrop only where the copy is made by the fragment stage, as it is
-  // when the device cannot keep a picture in the screen's order. Nothing is shown.
+  // when the device cannot keep a picture in the screen's order. The frame drawn before is shown first; the count is
+  // never shown.
   static double FragmentsPerPixel();
 
   // Gives the device a texture's pixels ahead of its first drawing, which would otherwise spend the time; does nothing
@@ -39,6 +41,9 @@ class Graphics {
   static void DrawFrame();
   // Shows the frame drawn last, if it is not shown yet.
   static void Show();
+  // Every camera on the screen gathers what it draws before the first of them draws. This draws at once those gathered
+  // so far, if the first of them is numbered at most `through`, so that what they point to may change.
+  static void DrawGathered(uint64_t through = UINT64_MAX);
   static void Shutdown();
 };
 

@@ -1,5 +1,9 @@
 #include "engine/render/renderer.h"
 
+#include <utility>
+
+#include "engine/render/graphics.h"
+
 namespace Engine {
 
 void Renderer::Describe(Fields<Renderer>& fields) {
@@ -29,8 +33,11 @@ DrawItem Renderer::ItemFor(const Mesh& mesh, const Matrix4& localToWorld) {
           .properties = properties.empty() ? nullptr : &properties};
 }
 
+// What it builds for one camera, it may build again for the next.
 void Renderer::Submit(DrawList& list) {
-  if (list.Sees(sceneObject().layer()) && (staging.isShown || !isStaged())) Draw(list);
+  if (!list.Sees(sceneObject().layer()) || (!staging.isShown && isStaged())) return;
+  Graphics::DrawGathered(std::exchange(lastList_, list.number()));
+  Draw(list);
 }
 
 }  // namespace Engine

@@ -46,6 +46,7 @@ class Renderer : public Behaviour, public DrawSource {
 
   std::shared_ptr<Material> material_;
   std::weak_ptr<Material> ownCopy_;
+  uint64_t lastList_ = 0;  // that it was drawn into
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/ui/text/glyph_cache.h"
 
+#include "engine/render/graphics.h"
+
 namespace Engine {
 namespace {
 
@@ -39,7 +41,9 @@ void GlyphCache::Clear() {
   side_ = kFirstSide;
 }
 
+// Cameras gathered earlier in the frame may hold glyphs of the texture.
 void GlyphCache::Empty() {
+  Graphics::DrawGathered();
   glyphs_.clear();
   shelves_.clear();
   ++generation_;

@@ -153,20 +153,41 @@ TEST_F(GraphicsTest, ABackdropIsDrawnWholeBeforeTheNextCamerasPicture) {
   EXPECT_EQ(At(0, 0) + At(-4, 4), "FF000080FF00");
 }
 
-// The renderer fills a frame while the next one's logic runs, and shows it only then; a pause or a capture shows it at
-// once, so that what stays on the screen is the latest frame.
+// The renderer fills a frame while the next one's logic runs and every camera gathers what it sees, and shows it only
+// then; a pause, a capture or a count of fragments shows it at once, so that what stays on the screen is the latest.
 TEST_F(GraphicsTest, AFrameIsShownOnceTheNextOnesLogicHasRun) {
+  struct Witness final : DrawSource {
+    explicit Witness(const HeadlessHost& host) : host(host) { StartDrawing(); }
+    void Submit(DrawList&) override { shownWhenAsked.push_back(host.framesShown); }
+    const HeadlessHost& host;
+    std::vector<int> shownWhenAsked;
+  } witness(host);
+  Spawn(kBackdropCamera);
   host.options.draw = true;
   Step();
   EXPECT_EQ(host.framesShown, 0);
   Step(2);
   EXPECT_EQ(host.framesShown, 2);
+  EXPECT_EQ(witness.shownWhenAsked, (std::vector{0, 0, 0, 0, 1, 1}));
   Graphics::CaptureScreen();
   EXPECT_EQ(host.framesShown, 3);
   Step();
+  Graphics::FragmentsPerPixel();
+  EXPECT_EQ(host.framesShown, 4);
+  Step();
   host.Suspend();
   Step(2);
-  EXPECT_EQ(host.framesShown, 4);
+  EXPECT_EQ(host.framesShown, 5);
+}
+
+// Each camera on the screen gathers what it sees before the first draws. A line faces each camera that sees it, and
+// one seen from above as well is drawn for this camera before it is built again.
+TEST_F(GraphicsTest, WhatIsBuiltForEachCameraIsDrawnBeforeTheNextBuildsIt) {
+  Spawn(R"({"position": [0, 10, 0], "rotation": [90, 0, 0], "components": {"Camera": {"orthographic": true,
+            "order": 1, "clearMode": "Depth", "nearClip": 1, "farClip": 2}}})");
+  Spawn(R"({"components": {"LineRenderer": {"positions": [[-4, 0, 0], [-1, 0, 0]], "startWidth": 1,
+            "endWidth": 1}}})");
+  EXPECT_EQ(At(-2.5f, 0) + At(-2.5f, 1), "FFFFFF000000");
 }
 
 // A backdrop that stays as it was is drawn once more, upside down into a picture of its own, and from then on copied.

@@ -74,6 +74,19 @@ TEST_F(UiDrawingTest, TextSurvivesTheGlyphTextureFillingUp) {
   }
 }
 
+// A second interface gathers its text after the first has, and before the first is drawn: when its glyphs do not fit
+// beside the first one's, the first is drawn before the texture is emptied for them.
+TEST_F(UiDrawingTest, TextSurvivesALaterInterfaceFillingTheGlyphTexture) {
+  UseBakedAssets("fonts");
+  LoadUi(R"({"components": {"Label": {"text": "Steady", "outline": 4}}})");
+  const std::shared_ptr<Texture> before = Screenshot();
+  ASSERT_GT(std::ranges::count(before->pixels(), kWhite.ToBytes()), 100);
+  Spawn(R"({"name": "Over", "components": {"UiRoot": {"cameraOrder": 1}}, "children": [{"position": [0, 5000, 0],
+            "components": {"Label": {"text": "ABCDEFGHIJKLM", "fontSize": 900}}}]})");
+  Step();
+  for (int frame = 0; frame < 2; ++frame) EXPECT_TRUE(std::ranges::equal(Screenshot()->pixels(), before->pixels()));
+}
+
 TEST_F(UiDrawingTest, ASlicedSpriteKeepsItsBorderAndAnUnknownOneFailsTheCheck) {
   Texture page(8, 8);
   for (int i = 0; i < 64; ++i) page.SetPixel(i % 8, i / 8, i % 8 < 2 ? kRed : i / 8 >= 6 ? kGreen : kBlue);
