@@ -88,17 +88,18 @@ PixelRect DrawScreen(Device& device) {
   std::erase_if(onScreen, [](const Camera* camera) { return camera->targetTexture != nullptr; });
 
   while (screen.views.size() < onScreen.size()) screen.views.push_back(std::make_unique<View>());
+  // However the frame ends, none of its lists is left to be drawn later, when what they point to may be gone.
+  struct Ending {
+    ~Ending() { screen.count = screen.gathered = screen.drawnViews = 0; }
+  } ending;
   screen.count = onScreen.size();
-  screen.gathered = screen.drawnViews = 0;
   for (const Camera* camera : onScreen) {
     View& view = *screen.views[screen.gathered];
     view.camera = camera;
     view.batches = view.list.Gather(*camera);
     ++screen.gathered;
   }
-  const PixelRect area = DrawGatheredViews(device);
-  screen.count = screen.gathered = screen.drawnViews = 0;
-  return area;
+  return DrawGatheredViews(device);
 }
 
 }  // namespace

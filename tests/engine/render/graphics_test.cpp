@@ -190,6 +190,19 @@ TEST_F(GraphicsTest, WhatIsBuiltForEachCameraIsDrawnBeforeTheNextBuildsIt) {
   EXPECT_EQ(At(-2.5f, 0) + At(-2.5f, 1), "FFFFFF000000");
 }
 
+// A frame that fails while it draws, here since a picture's file changed under the game, leaves none of its lists
+// behind for a later draw to find.
+TEST_F(GraphicsTest, AFrameThatFailsToDrawLeavesNothingToDrawLater) {
+  Spawn(kBackdropCamera);
+  Show(PictureFromAFile());
+  Screenshot();
+  Graphics::Shutdown();
+  assets.Write("textures/Picture.png", Texture(8, 8).EncodePng());
+  EXPECT_THROW(Screenshot(), DataError);
+  EXPECT_NO_THROW(Graphics::DrawGathered());
+  EXPECT_EQ(Graphics::statistics().drawCalls, 0);
+}
+
 // A backdrop that stays as it was is drawn once more, upside down into a picture of its own, and from then on copied.
 // The copy must be what drawing it gives, with its clipped and one-sided parts in place, and no change may go unseen.
 TEST_F(GraphicsTest, AStillBackdropIsCopiedAndEveryChangeToItShowsAtOnce) {
