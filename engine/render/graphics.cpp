@@ -26,7 +26,7 @@ struct View {
 };
 struct Screen {
   std::vector<std::unique_ptr<View>> views;
-  size_t count = 0, gathered = 0, drawnViews = 0;
+  size_t gathered = 0, drawnViews = 0;
   std::optional<int64_t> warmStep;  // shader warming waits for the frame before to be shown
 } screen;
 
@@ -67,7 +67,7 @@ PixelRect DrawGatheredViews(Device& device) {
   const PixelRect area = device.BindScreen();
   if (screen.drawnViews == 0) {
     const bool isLetterboxed = area.x > 0 || area.y > 0;
-    if (isLetterboxed || screen.count == 0 || ViewportOf(*screen.views.front()->camera, area) != area) {
+    if (isLetterboxed || screen.gathered == 0 || ViewportOf(*screen.views.front()->camera, area) != area) {
       device.ClearAll(kBlack);
     }
     device.ClearDepth();
@@ -90,9 +90,8 @@ PixelRect DrawScreen(Device& device) {
   while (screen.views.size() < onScreen.size()) screen.views.push_back(std::make_unique<View>());
   // However the frame ends, none of its lists is left to be drawn later, when what they point to may be gone.
   struct Ending {
-    ~Ending() { screen.count = screen.gathered = screen.drawnViews = 0; }
+    ~Ending() { screen.gathered = screen.drawnViews = 0; }
   } ending;
-  screen.count = onScreen.size();
   for (const Camera* camera : onScreen) {
     View& view = *screen.views[screen.gathered];
     view.camera = camera;
