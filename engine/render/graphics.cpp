@@ -59,9 +59,24 @@ void DrawView(Device& device, const Camera& camera, std::span<const DrawList::Ba
   Count(batches);
 }
 
-// Shows the frame before and draws the views gathered so far. The first camera answers for its whole picture, by
-// clearing it or by drawing a backdrop; what lies outside is black.
-PixelRect DrawGatheredViews(Device& device) {
+// The last call yet to be drawn that sets every pixel of the screen, by its view and its place among the view's calls:
+// nothing drawn before it would show.
+std::pair<size_t, size_t> LastToHideAll(const PixelRect& area) {
+  for (size_t index = screen.gathered; index-- > screen.drawnViews;) {
+    const View& view = *screen.views[index];
+    const PixelRect viewport = ViewportOf(*view.camera, area);
+    if (viewport.Intersection(area) != area) continue;
+    const Device::View seen{viewport, area, view.camera->worldToClip()};
+    for (size_t call = view.batches.size(); call-- > 0;) {
+      if (Device::Hides(seen, view.batches[call])) return {index, call};
+    }
+  }
+  return {screen.drawnViews, 0};
+}
+
+// Shows the frame before and draws the views gathered so far; once all are, none of what a later call hides. The
+// first camera answers for its whole picture, by clearing it or by drawing a backdrop; what lies outside is black.
+PixelRect DrawGatheredViews(Device& device, bool isEveryViewGathered = false) {
   Graphics::Show();
   if (screen.warmStep) WarmShader(device, *std::exchange(screen.warmStep, std::nullopt));
   const PixelRect area = device.BindScreen();
@@ -72,9 +87,13 @@ PixelRect DrawGatheredViews(Device& device) {
     }
     device.ClearDepth();
   }
-  for (; screen.drawnViews < screen.gathered; ++screen.drawnViews) {
+  const auto [firstView, firstCall] =
+      isEveryViewGathered ? LastToHideAll(area) : std::pair<size_t, size_t>{screen.drawnViews, 0};
+  for (screen.drawnViews = std::max(screen.drawnViews, firstView); screen.drawnViews < screen.gathered;
+       ++screen.drawnViews) {
     const View& view = *screen.views[screen.drawnViews];
-    DrawView(device, *view.camera, view.batches, area, screen.drawnViews == 0);
+    const size_t hidden = screen.drawnViews == firstView ? firstCall : 0;
+    DrawView(device, *view.camera, view.batches.subspan(hidden), area, screen.drawnViews == 0);
   }
   return area;
 }
@@ -98,7 +117,7 @@ PixelRect DrawScreen(Device& device) {
     view.batches = view.list.Gather(*camera);
     ++screen.gathered;
   }
-  return DrawGatheredViews(device);
+  return DrawGatheredViews(device, true);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <glm/matrix.hpp>
 #include <malloc.h>
 
+#include <array>
+#include <cmath>
 #include <cstring>
 
 #include "engine/host/application.h"
@@ -65,6 +67,30 @@ PixelRect OpenArea(const Device::View& view, const DrawItem& item) {
   const glm::ivec2 a = toPixels(item.clip->x, item.clip->y), b = toPixels(item.clip->xMax(), item.clip->yMax());
   const glm::ivec2 corner = glm::min(a, b), size = glm::abs(b - a);
   return view.visible.Intersection({corner.x, corner.y, size.x, size.y});
+}
+
+// Whether the corners, in order around a polygon, make a rectangle upright on the screen that takes in the centre of
+// every pixel in `area`. Its sides may stray by a little more than rounding leaves in them.
+bool TakesIn(const Device::View& view, const Matrix4& toClip, std::span<const Vector3, 4> corners,
+             const PixelRect& area) {
+  constexpr float kStray = 1.0f / 64;
+  std::array<Vector2, 4> at;
+  for (size_t i = 0; i < at.size(); ++i) {
+    const Vector4 clip = toClip * Vector4(corners[i], 1);
+    if (!(clip.w > 0)) return false;
+    const Vector2 fraction = Vector2(clip) / clip.w * 0.5f + 0.5f;
+    at[i] = Vector2(view.viewport.x, view.viewport.y) + fraction * Vector2(view.viewport.width, view.viewport.height);
+  }
+  const auto near = [](float a, float b) { return std::abs(a - b) <= kStray; };
+  // Each side runs along x or y: the first corner shares x with one neighbour and y with the other.
+  const Vector2 &a = at[0], &b = at[1], &c = at[2], &d = at[3];
+  const bool upright = (near(a.x, b.x) && near(b.y, c.y) && near(c.x, d.x) && near(d.y, a.y)) ||
+                       (near(a.y, b.y) && near(b.x, c.x) && near(c.y, d.y) && near(d.x, a.x));
+  if (!upright) return false;
+  const Vector2 low = glm::min(glm::min(a, b), glm::min(c, d)) + 2 * kStray;
+  const Vector2 high = glm::max(glm::max(a, b), glm::max(c, d)) - 2 * kStray;
+  return low.x <= area.x + 0.5f && low.y <= area.y + 0.5f && high.x >= area.xMax() - 0.5f &&
+         high.y >= area.yMax() - 0.5f;
 }
 
 constexpr GLenum kBlueFirst = 0x80E1;  // of GL_EXT_texture_format_BGRA8888
@@ -195,6 +221,29 @@ void Device::Draw(const View& view, std::span<const DrawList::Batch> batches) {
     if ((call + 1) % kCallsPerFlush == 0 && call + 1 + kCallsPerFlush / 2 < batches.size()) glFlush();
   }
   glFlush();
+}
+
+// Without blending or depth, and seen from both sides, a batch sets all that it covers. A polygon's first two
+// triangles share their first corner: split across its diagonal, a rectangle is two such triangles.
+bool Device::Hides(const View& view, DrawList::Batch batch) {
+  const DrawItem& item = batch.front()->item;
+  const Shader& shader = *item.material->shader;
+  if (shader.blend != BlendMode::Opaque || shader.depthTest || !shader.twoSided) return false;
+  const PixelRect area = OpenArea(view, item);
+  if (area != view.visible || area.empty()) return false;
+  const std::span<const Vertex> vertices = item.mesh->vertices();
+  const std::span<const uint32_t> indices = item.mesh->indices();
+  for (const DrawList::Entry* entry : batch) {
+    const Matrix4 toClip = view.worldToClip * entry->item.localToWorld;
+    for (size_t i = 0; i + 6 <= indices.size(); i += 3) {
+      const uint32_t* corner = &indices[i];
+      if (corner[3] != corner[0] || corner[4] != corner[2]) continue;
+      const std::array<Vector3, 4> rectangle{vertices[corner[0]].position, vertices[corner[1]].position,
+                                             vertices[corner[2]].position, vertices[corner[5]].position};
+      if (TakesIn(view, toClip, rectangle, area)) return true;
+    }
+  }
+  return false;
 }
 
 bool Device::DrawOrCopy(const View& view, const Color& background, std::span<const DrawList::Batch> batches) {

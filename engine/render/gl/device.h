@@ -41,6 +41,9 @@ class Device {
   void ClearDepth() { isDepthStale_ = true; }
 
   void Draw(const View& view, std::span<const DrawList::Batch> batches);
+  // Whether drawing the batch sets every pixel that the view may touch, whatever was there: nothing drawn in them
+  // before it shows.
+  static bool Hides(const View& view, DrawList::Batch batch);
 
   // Clears a view to its background and draws it, or copies what it drew before when nothing in it has changed since
   // the frame before that: a software renderer copies a screen's backdrop as memory, without its fragment stage. The

@@ -153,6 +153,47 @@ TEST_F(GraphicsTest, ABackdropIsDrawnWholeBeforeTheNextCamerasPicture) {
   EXPECT_EQ(At(0, 0) + At(-4, 4), "FF000080FF00");
 }
 
+// A call that sets every pixel of the screen, drawn without blending or depth as the interface's skies and curtain
+// are, hides the cameras before it and its own camera's earlier calls, and they are not drawn.
+TEST_F(GraphicsTest, NothingThatASheetOverTheWholeScreenHidesIsDrawn) {
+  Spawn(R"({"components": {"Camera": {"orthographic": true, "order": 1, "clearMode": "Depth", "nearClip": -1,
+            "cullingMask": ["UI"]}}})");
+  const int ui = LayerTable::NameToLayer("UI");
+  Cube({0, 0, 0}, kRed).transform().setLocalScale(Vector3(4));
+  const Sheet under(kBlue, 2999, Rect{-5, -5, 2, 2}, ui), mark(kWhite, 3001, Rect{0, 0, 1, 1}, ui);
+  std::optional<Sheet> cover;
+  const auto halves = [&] {
+    cover->mesh.Clear();
+    cover->mesh.AddQuad({{-9, -9, 0}}, {{-9, 9, 0}}, {{-1, 9, 0}}, {{-1, -9, 0}});
+    cover->mesh.AddQuad({{1, -9, 0}}, {{1, 9, 0}}, {{9, 9, 0}}, {{9, -9, 0}});
+  };
+  const struct {
+    const char* cover;
+    std::string_view shader;
+    std::optional<Rect> clip;
+    std::function<void()> change;
+    int drawCalls;
+    const char* shows;  // at the middle, in the bottom left corner, in the first column and on the mark
+  } cases[] = {
+      {"the whole screen", Shader::kBackdrop, {}, {}, 2, "00FF0000FF0000FF00FFFFFF"},
+      {"blended", Shader::kUi, {}, {}, 4, "00FF0000FF0000FF00FFFFFF"},
+      {"clipped", Shader::kBackdrop, Rect{-9, -4.5f, 18, 18}, {}, 4, "00FF000000FF00FF00FFFFFF"},
+      {"short of the first column",
+       Shader::kBackdrop,
+       {},
+       [&] { cover->item.localToWorld = glm::translate(Matrix4(1), Vector3(4.1f, 0, 0)); },
+       4,
+       "00FF0000FF00000000FFFFFF"},
+      {"in two halves with a gap between", Shader::kBackdrop, {}, halves, 4, "FF000000FF0000FF00FFFFFF"},
+  };
+  for (const auto& [name, shader, clip, change, drawCalls, shows] : cases) {
+    cover.emplace(kGreen, 3000, clip, ui, shader);
+    if (change) change();
+    EXPECT_EQ(At(-0.5f, -0.5f) + At(-4.6f, -4.6f) + At(-4.95f, 0) + At(0.5f, 0.5f), shows) << name;
+    EXPECT_EQ(Graphics::statistics().drawCalls, drawCalls) << name;
+  }
+}
+
 // The renderer fills a frame while the next one's logic runs and every camera gathers what it sees, and shows it only
 // then; a pause, a capture or a count of fragments shows it at once, so that what stays on the screen is the latest.
 TEST_F(GraphicsTest, AFrameIsShownOnceTheNextOnesLogicHasRun) {
