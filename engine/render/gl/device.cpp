@@ -70,14 +70,15 @@ PixelRect OpenArea(const Device::View& view, const DrawItem& item) {
 }
 
 // Whether the corners, in order around a polygon, make a rectangle upright on the screen that takes in the centre of
-// every pixel in `area`. Its sides may stray by a little more than rounding leaves in them.
+// every pixel in `area`, with none of it cut off by the near or far plane. Its sides may stray by a little more than
+// rounding leaves in them.
 bool TakesIn(const Device::View& view, const Matrix4& toClip, std::span<const Vector3, 4> corners,
              const PixelRect& area) {
   constexpr float kStray = 1.0f / 64;
   std::array<Vector2, 4> at;
   for (size_t i = 0; i < at.size(); ++i) {
     const Vector4 clip = toClip * Vector4(corners[i], 1);
-    if (!(clip.w > 0)) return false;
+    if (!(clip.w > 0 && std::abs(clip.z) <= clip.w)) return false;
     const Vector2 fraction = Vector2(clip) / clip.w * 0.5f + 0.5f;
     at[i] = Vector2(view.viewport.x, view.viewport.y) + fraction * Vector2(view.viewport.width, view.viewport.height);
   }

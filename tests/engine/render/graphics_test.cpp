@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/render/camera.h"
@@ -185,6 +186,16 @@ TEST_F(GraphicsTest, NothingThatASheetOverTheWholeScreenHidesIsDrawn) {
        4,
        "00FF0000FF00000000FFFFFF"},
       {"in two halves with a gap between", Shader::kBackdrop, {}, halves, 4, "FF000000FF0000FF00FFFFFF"},
+      {"leaning out through the near plane, upright on the screen",
+       Shader::kBackdrop,
+       {},
+       [&] {
+         const float lean = std::atan(10.f);  // ten units nearer for every unit down the screen
+         cover->item.localToWorld = glm::rotate(Matrix4(1), lean, Vector3(1, 0, 0)) *
+                                    glm::scale(Matrix4(1), Vector3(1, 1 / std::cos(lean), 1));
+       },
+       4,
+       "FF00000000FF00FF00FFFFFF"},
   };
   for (const auto& [name, shader, clip, change, drawCalls, shows] : cases) {
     cover.emplace(kGreen, 3000, clip, ui, shader);
