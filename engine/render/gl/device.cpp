@@ -175,12 +175,15 @@ Device::~Device() {
 PixelRect Device::BindScreen() {
   const PixelRect area = Application::host().BindScreen();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  isOnScreen_ = true;
+  if (Changes(screen_, area)) screenSlice_ = kDepthSlices - 1;  // a new screen's depth is not known
   return area;
 }
 
 PixelRect Device::BindTarget(const RenderTexture& target) {
   ForgetDeletedBindings();
   BindTexture(target);
+  isOnScreen_ = false;
   auto& copy = GlObject::In<GlTexture>(target.gpu_);
   if (!copy.framebuffer) {
     copy.MakeFramebuffer(target.width(), target.height());
@@ -213,13 +216,17 @@ void Device::Draw(const View& view, std::span<const DrawList::Batch> batches) {
   glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
   UploadInstances(batches);
   // A software renderer fills what it has been given at a flush, while the vertices that follow are worked out: so a
-  // long view is flushed every so many calls, and every view at its end.
-  constexpr size_t kCallsPerFlush = 16;
+  // long view is flushed every so many calls, and every view at its end. The first flush comes early, once the
+  // nearest solids, which fill the most, are in, so that the renderer need not wait long for work.
+  constexpr size_t kCallsBeforeFirstFlush = 6, kCallsPerFlush = 16;
   size_t firstInstance = 0;
   for (size_t call = 0; call < batches.size(); ++call) {
     DrawBatch(view, batches[call], firstInstance);
     firstInstance += batches[call].size();
-    if ((call + 1) % kCallsPerFlush == 0 && call + 1 + kCallsPerFlush / 2 < batches.size()) glFlush();
+    const size_t drawn = call + 1;
+    if (drawn >= kCallsBeforeFirstFlush && (drawn - kCallsBeforeFirstFlush) % kCallsPerFlush == 0 &&
+        drawn + kCallsPerFlush / 2 < batches.size())
+      glFlush();
   }
   glFlush();
 }
@@ -422,15 +429,24 @@ void Device::DrawBatch(const View& view, DrawList::Batch batch, size_t firstInst
 }
 
 // What is drawn without depth covers all before it, so the solids that follow must not be hidden by earlier ones.
+// A clear of less than the whole screen is made as asked, in the slice in use: the depth left around it may still
+// hide what follows.
 void Device::PrepareDepth(const Shader& shader, const PixelRect& area) {
-  if (shader.depthTest && isDepthStale_) {
+  const bool isSliced = isOnScreen_ && !isFlipped_;
+  if (shader.depthTest && isDepthStale_ && !(isSliced && area == screen_ && ++screenSlice_ < kDepthSlices)) {
     Scissor(area);
     if (Changes(known_.depthMask, true)) glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    if (isSliced && area == screen_) screenSlice_ = 0;
   }
   isDepthStale_ = !shader.depthTest;
   Switch(GL_DEPTH_TEST, known_.depthTest, shader.depthTest);
   if (Changes(known_.depthMask, shader.depthWrite)) glDepthMask(shader.depthWrite);
+  const int slice = isSliced ? screenSlice_ : -1;  // the whole range
+  if (shader.depthTest && Changes(known_.depthSlice, slice)) {
+    const float count = kDepthSlices;
+    glDepthRangef(slice < 0 ? 0 : 1 - (slice + 1) / count, slice < 0 ? 1 : 1 - slice / count);
+  }
 }
 
 // The pointers belong to the mesh's layout, and stay good while the buffer is filled anew each frame: a mesh drawn

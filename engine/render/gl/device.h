@@ -37,7 +37,8 @@ class Device {
   void ClearAll(const Color& color);
   void ClearColor(const PixelRect& area, const Color& color);
 
-  // Put off until something needs depth, which in a flat view is never.
+  // Put off until something needs depth, which in a flat view is never. On the whole screen, most clears only move
+  // what follows into a nearer slice of the depth range.
   void ClearDepth() { isDepthStale_ = true; }
 
   void Draw(const View& view, std::span<const DrawList::Batch> batches);
@@ -95,7 +96,7 @@ class Device {
   // What the context is known to hold, so that what is already set is not set again; empty while unknown.
   struct Known {
     std::optional<bool> blend, cullFace, depthTest, depthMask, mirrored;
-    std::optional<int> blendFunction, deletions;
+    std::optional<int> blendFunction, deletions, depthSlice;
     std::optional<PixelRect> scissor;
     std::optional<unsigned> program, texture, layout, arrayBuffer;
   };
@@ -110,6 +111,14 @@ class Device {
   std::vector<Instance> instances_;
   unsigned instanceBuffer_ = 0;
   bool isDepthStale_ = true;
+  // A software renderer spends a tenth of a large frame clearing depth. So the screen's depth is cleared once in so
+  // many times, and in between each clear gives the frame a slice of the depth range nearer than all before it: what
+  // was drawn before lies behind all that is drawn after, as if cleared. The slice in use; at the last one the next
+  // clear of the whole screen is made.
+  static constexpr int kDepthSlices = 8;
+  int screenSlice_ = kDepthSlices - 1;
+  std::optional<PixelRect> screen_;
+  bool isOnScreen_ = false;
   bool isCounting_ = false;
   bool isFlipped_ = false;  // while drawing the kept picture
   Known known_;

@@ -137,6 +137,20 @@ TEST_F(GraphicsTest, ALaterCameraDrawsOverAnEarlierOne) {
   EXPECT_EQ(HexAt(*other.targetTexture->ReadPixels(), 10, 20), "00FF00");
 }
 
+// The screen's depth is cleared whole only now and then: what earlier frames and cameras left in it hides nothing.
+TEST_F(GraphicsTest, DepthLeftByEarlierFramesAndCamerasHidesNothing) {
+  MeshRenderer& nearer = Cube({0, 0, -9}, kRed);
+  Cube({0, 0, 9}, kGreen);
+  Cube({2, 0, -9}, kRed);
+  Spawn(R"({"components": {"Camera": {"orthographic": true, "order": 1, "clearMode": "Depth", "nearClip": -20,
+                                     "farClip": 20, "cullingMask": ["UI"]}}})");
+  Cube({2, 0, 9}, kBlue).sceneObject().setLayer(LayerTable::NameToLayer("UI"));
+  for (int frame = 0; frame < 40; ++frame) {
+    nearer.setEnabled(frame % 3 == 0);
+    EXPECT_EQ(At(0, 0) + At(2, 0), std::string(frame % 3 == 0 ? "FF0000" : "00FF00") + "0000FF") << "frame " << frame;
+  }
+}
+
 // A software renderer fills a whole picture drawn without depth faster than the part of it left by solids drawn first,
 // where depth must be tested: the backdrop's camera draws its picture whole, before the next camera's.
 TEST_F(GraphicsTest, ABackdropIsDrawnWholeBeforeTheNextCamerasPicture) {
