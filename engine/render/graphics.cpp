@@ -95,6 +95,7 @@ PixelRect DrawGatheredViews(Device& device, bool isEveryViewGathered = false) {
     const size_t hidden = screen.drawnViews == firstView ? firstCall : 0;
     DrawView(device, *view.camera, view.batches.subspan(hidden), area, screen.drawnViews == 0);
   }
+  device.Flush();
   return area;
 }
 

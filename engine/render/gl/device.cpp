@@ -216,20 +216,26 @@ void Device::Draw(const View& view, std::span<const DrawList::Batch> batches) {
   glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
   UploadInstances(batches);
   // A software renderer fills what it has been given at a flush, while the vertices that follow are worked out: so a
-  // long view is flushed every so many calls, and every view at its end. The first flush comes early, once the
-  // nearest solids, which fill the most, are in, so that the renderer need not wait long for work.
+  // long view is flushed every so many calls, the first time early, once the nearest solids, which fill the most, are
+  // in. Each flush sets all of the renderer's threads to a pass over the screen: the tail of a view that is flushed
+  // already waits for the calls that follow it, and only a view that is not is flushed at its end.
   constexpr size_t kCallsBeforeFirstFlush = 6, kCallsPerFlush = 16;
   size_t firstInstance = 0;
+  bool isFlushed = false;
   for (size_t call = 0; call < batches.size(); ++call) {
     DrawBatch(view, batches[call], firstInstance);
     firstInstance += batches[call].size();
     const size_t drawn = call + 1;
     if (drawn >= kCallsBeforeFirstFlush && (drawn - kCallsBeforeFirstFlush) % kCallsPerFlush == 0 &&
-        drawn + kCallsPerFlush / 2 < batches.size())
+        drawn + kCallsPerFlush / 2 < batches.size()) {
       glFlush();
+      isFlushed = true;
+    }
   }
-  glFlush();
+  if (!isFlushed) glFlush();
 }
+
+void Device::Flush() { glFlush(); }
 
 // Without blending or depth, and seen from both sides, a batch sets all that it covers. A polygon's first two
 // triangles share their first corner: split across its diagonal, a rectangle is two such triangles.

@@ -42,6 +42,8 @@ class Device {
   void ClearDepth() { isDepthStale_ = true; }
 
   void Draw(const View& view, std::span<const DrawList::Batch> batches);
+  // Hands the renderer all that is drawn so far.
+  void Flush();
   // Whether drawing the batch sets every pixel that the view may touch, whatever was there: nothing drawn in them
   // before it shows.
   static bool Hides(const View& view, DrawList::Batch batch);
