@@ -439,11 +439,14 @@ void Device::DrawBatch(const View& view, DrawList::Batch batch, size_t firstInst
 // hide what follows.
 void Device::PrepareDepth(const Shader& shader, const PixelRect& area) {
   const bool isSliced = isOnScreen_ && !isFlipped_;
-  if (shader.depthTest && isDepthStale_ && !(isSliced && area == screen_ && ++screenSlice_ < kDepthSlices)) {
-    Scissor(area);
-    if (Changes(known_.depthMask, true)) glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    if (isSliced && area == screen_) screenSlice_ = 0;
+  if (shader.depthTest && isDepthStale_) {
+    const bool isWhole = isSliced && area == screen_;
+    if (!isWhole || ++screenSlice_ == kDepthSlices) {
+      Scissor(area);
+      if (Changes(known_.depthMask, true)) glDepthMask(GL_TRUE);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      if (isWhole) screenSlice_ = 0;
+    }
   }
   isDepthStale_ = !shader.depthTest;
   Switch(GL_DEPTH_TEST, known_.depthTest, shader.depthTest);
