@@ -54,9 +54,12 @@ void DrawView(Device& device, const Camera& camera, std::span<const DrawList::Ba
   if (camera.clearMode == ClearMode::Color && !isWhole) device.ClearColor(visible, camera.backgroundColor);
   if (camera.clearMode != ClearMode::Nothing) device.ClearDepth();
   const Device::View view{viewport, visible, camera.worldToClip()};
-  if (isWhole && device.DrawOrCopy(view, camera.backgroundColor, batches)) return;
-  if (!isWhole) device.Draw(view, batches);
-  Count(batches);
+  if (isWhole) {
+    Count(device.DrawOrCopy(view, camera.backgroundColor, batches));
+  } else {
+    device.Draw(view, batches);
+    Count(batches);
+  }
 }
 
 // The last call yet to be drawn that sets every pixel of the screen, by its view and its place among the view's calls:

@@ -4,6 +4,7 @@
 #include <glm/matrix.hpp>
 #include <malloc.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -69,16 +70,15 @@ PixelRect OpenArea(const Device::View& view, const DrawItem& item) {
   return view.visible.Intersection({corner.x, corner.y, size.x, size.y});
 }
 
-// Whether the corners, in order around a polygon, make a rectangle upright on the screen that takes in the centre of
-// every pixel in `area`, with none of it cut off by the near or far plane. Its sides may stray by a little more than
-// rounding leaves in them.
-bool TakesIn(const Device::View& view, const Matrix4& toClip, std::span<const Vector3, 4> corners,
-             const PixelRect& area) {
-  constexpr float kStray = 1.0f / 64;
+// Where the corners, in order around a polygon, lie on the screen in pixels, if they make a rectangle upright on it
+// with none of it cut off by the near or far plane. Its sides may stray by a little more than rounding leaves in them.
+constexpr float kStray = 1.0f / 64;
+std::optional<std::array<Vector2, 4>> Upright(const Device::View& view, const Matrix4& toClip,
+                                              std::span<const Vector3, 4> corners) {
   std::array<Vector2, 4> at;
   for (size_t i = 0; i < at.size(); ++i) {
     const Vector4 clip = toClip * Vector4(corners[i], 1);
-    if (!(clip.w > 0 && std::abs(clip.z) <= clip.w)) return false;
+    if (!(clip.w > 0 && std::abs(clip.z) <= clip.w)) return std::nullopt;
     const Vector2 fraction = Vector2(clip) / clip.w * 0.5f + 0.5f;
     at[i] = Vector2(view.viewport.x, view.viewport.y) + fraction * Vector2(view.viewport.width, view.viewport.height);
   }
@@ -87,11 +87,31 @@ bool TakesIn(const Device::View& view, const Matrix4& toClip, std::span<const Ve
   const Vector2 &a = at[0], &b = at[1], &c = at[2], &d = at[3];
   const bool upright = (near(a.x, b.x) && near(b.y, c.y) && near(c.x, d.x) && near(d.y, a.y)) ||
                        (near(a.y, b.y) && near(b.x, c.x) && near(c.y, d.y) && near(d.x, a.x));
-  if (!upright) return false;
+  if (!upright) return std::nullopt;
+  return at;
+}
+
+// Whether the corners make an upright rectangle that takes in the centre of every pixel in `area`.
+bool TakesIn(const Device::View& view, const Matrix4& toClip, std::span<const Vector3, 4> corners,
+             const PixelRect& area) {
+  const std::optional<std::array<Vector2, 4>> at = Upright(view, toClip, corners);
+  if (!at) return false;
+  const auto& [a, b, c, d] = *at;
   const Vector2 low = glm::min(glm::min(a, b), glm::min(c, d)) + 2 * kStray;
   const Vector2 high = glm::max(glm::max(a, b), glm::max(c, d)) - 2 * kStray;
   return low.x <= area.x + 0.5f && low.y <= area.y + 0.5f && high.x >= area.xMax() - 0.5f &&
          high.y >= area.yMax() - 0.5f;
+}
+
+// The corners of a mesh of one rectangle, split across its diagonal into two triangles that share their first corner.
+std::optional<std::array<Vector3, 4>> Rectangle(const Mesh& mesh, size_t first = 0) {
+  const std::span<const Vertex> vertices = mesh.vertices();
+  const std::span<const uint32_t> indices = mesh.indices();
+  if (first + 6 > indices.size()) return std::nullopt;
+  const uint32_t* corner = &indices[first];
+  if (corner[3] != corner[0] || corner[4] != corner[2]) return std::nullopt;
+  return std::array{vertices[corner[0]].position, vertices[corner[1]].position, vertices[corner[2]].position,
+                    vertices[corner[5]].position};
 }
 
 constexpr GLenum kBlueFirst = 0x80E1;  // of GL_EXT_texture_format_BGRA8888
@@ -166,8 +186,12 @@ Device::Device() {
 }
 
 Device::~Device() {
-  glDeleteFramebuffers(1, &kept_.framebuffer);
-  glDeleteTextures(1, &kept_.image);
+  glDeleteFramebuffers(1, &kept_.picture.framebuffer);
+  glDeleteTextures(1, &kept_.picture.image);
+  for (const Scaled& scaled : scaled_) {
+    glDeleteFramebuffers(1, &scaled.picture.framebuffer);
+    glDeleteTextures(1, &scaled.picture.image);
+  }
   glDeleteBuffers(1, &instanceBuffer_);
   GlObject::AbandonAll();
 }
@@ -237,30 +261,25 @@ void Device::Draw(const View& view, std::span<const DrawList::Batch> batches) {
 
 void Device::Flush() { glFlush(); }
 
-// Without blending or depth, and seen from both sides, a batch sets all that it covers. A polygon's first two
-// triangles share their first corner: split across its diagonal, a rectangle is two such triangles.
+// Without blending or depth, and seen from both sides, a batch sets all that it covers.
 bool Device::Hides(const View& view, DrawList::Batch batch) {
   const DrawItem& item = batch.front()->item;
   const Shader& shader = *item.material->shader;
   if (shader.blend != BlendMode::Opaque || shader.depthTest || !shader.twoSided) return false;
   const PixelRect area = OpenArea(view, item);
   if (area != view.visible || area.empty()) return false;
-  const std::span<const Vertex> vertices = item.mesh->vertices();
-  const std::span<const uint32_t> indices = item.mesh->indices();
   for (const DrawList::Entry* entry : batch) {
     const Matrix4 toClip = view.worldToClip * entry->item.localToWorld;
-    for (size_t i = 0; i + 6 <= indices.size(); i += 3) {
-      const uint32_t* corner = &indices[i];
-      if (corner[3] != corner[0] || corner[4] != corner[2]) continue;
-      const std::array<Vector3, 4> rectangle{vertices[corner[0]].position, vertices[corner[1]].position,
-                                             vertices[corner[2]].position, vertices[corner[5]].position};
-      if (TakesIn(view, toClip, rectangle, area)) return true;
+    for (size_t i = 0; i + 6 <= item.mesh->indices().size(); i += 3) {
+      const std::optional<std::array<Vector3, 4>> rectangle = Rectangle(*item.mesh, i);
+      if (rectangle && TakesIn(view, toClip, *rectangle, area)) return true;
     }
   }
   return false;
 }
 
-bool Device::DrawOrCopy(const View& view, const Color& background, std::span<const DrawList::Batch> batches) {
+std::span<const DrawList::Batch> Device::DrawOrCopy(const View& view, const Color& background,
+                                                    std::span<const DrawList::Batch> batches) {
   const bool isStill = Describe(view, background, batches, kept_.next);
   const bool isSame = isStill && kept_.next == kept_.signature;
   if (!isSame) {
@@ -268,23 +287,13 @@ bool Device::DrawOrCopy(const View& view, const Color& background, std::span<con
     if (!isStill) kept_.signature.clear();
     kept_.isGood = false;
   }
-  // A count is of what the fragment stage does. A software renderer copies a picture kept in the screen's order as
-  // memory, and makes any other copy in its fragment stage, one run for every pixel of the view, as its own counter
-  // shows; the kept picture is never one of counts.
-  if (isSame && isCounting_ && kept_.isGood) {
-    Scissor(view.visible);
-    glClearColor(kept_.isInScreenOrder ? 0 : 1.0f / 255, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    return true;
+  // What is kept while counting would be counts.
+  if (isSame && (kept_.isGood || !isCounting_)) {
+    if (!kept_.isGood) Keep(view, background, batches);
+    Copy(kept_.picture, view.visible, view.visible);
+    return {};
   }
-  if (!isSame || isCounting_) {
-    ClearColor(view.visible, background);
-    Draw(view, batches);
-    return false;
-  }
-  if (!kept_.isGood) Keep(view, background, batches);
-  ShowKept(view.visible);
-  return true;
+  return DrawPlaced(view, background, batches);
 }
 
 // Pointers may be reused, so the meshes and textures are known by their copies' serials. A view that writes depth,
@@ -306,7 +315,7 @@ bool Device::Describe(const View& view, const Color& background, std::span<const
     if (texture) {
       const GlTexture* copy = GlObject::Find<GlTexture>(texture->gpu_);
       if (!copy || copy->framebuffer || !copy->isFilled || !texture->changed_.empty()) return false;
-      Append(signature, copy->serial);
+      Append(signature, std::array{copy->serial, copy->fillings});
       Append(signature, std::array{static_cast<int>(texture->filter), static_cast<int>(texture->wrap)});
     }
     Append(signature, &shader);
@@ -335,28 +344,33 @@ void Device::Keep(const View& view, const Color& background, std::span<const Dra
 
 void Device::DrawKept(const PixelRect& whole, const std::optional<Color>& background, const View& view,
                       std::span<const DrawList::Batch> batches) {
+  if (DrawInto(kept_.picture, whole, background, view, batches)) kept_.isGood = false;
+}
+
+bool Device::DrawInto(Picture& picture, const PixelRect& whole, const std::optional<Color>& background,
+                      const View& view, std::span<const DrawList::Batch> batches) {
   GLint screen = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
-  if (!kept_.framebuffer) {
-    glGenTextures(1, &kept_.image);
-    glGenFramebuffers(1, &kept_.framebuffer);
+  if (!picture.framebuffer) {
+    glGenTextures(1, &picture.image);
+    glGenFramebuffers(1, &picture.framebuffer);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
-  if (kept_.width != whole.width || kept_.height != whole.height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+  const bool isNew = picture.width != whole.width || picture.height != whole.height;
+  if (isNew) {
     known_.texture.reset();
-    glBindTexture(GL_TEXTURE_2D, kept_.image);
+    glBindTexture(GL_TEXTURE_2D, picture.image);
     // Blue first where the driver can draw into such a picture; red first otherwise.
-    kept_.isInScreenOrder = HasExtension("GL_EXT_texture_format_BGRA8888");
+    picture.isInScreenOrder = HasExtension("GL_EXT_texture_format_BGRA8888");
     while (true) {
-      const GLenum format = kept_.isInScreenOrder ? kBlueFirst : GL_RGBA;
-      glTexImage2D(GL_TEXTURE_2D, 0, kept_.isInScreenOrder ? kBlueFirst : GL_RGBA8, whole.width, whole.height, 0,
+      const GLenum format = picture.isInScreenOrder ? kBlueFirst : GL_RGBA;
+      glTexImage2D(GL_TEXTURE_2D, 0, picture.isInScreenOrder ? kBlueFirst : GL_RGBA8, whole.width, whole.height, 0,
                    format, GL_UNSIGNED_BYTE, nullptr);
-      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept_.image, 0);
-      if (!kept_.isInScreenOrder || glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) break;
-      kept_.isInScreenOrder = false;
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.image, 0);
+      if (!picture.isInScreenOrder || glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) break;
+      picture.isInScreenOrder = false;
     }
-    kept_.width = whole.width, kept_.height = whole.height;
-    kept_.isGood = false;
+    picture.width = whole.width, picture.height = whole.height;
   }
   const bool wasDepthStale = isDepthStale_;
   isFlipped_ = true;
@@ -365,6 +379,7 @@ void Device::DrawKept(const PixelRect& whole, const std::optional<Color>& backgr
   isFlipped_ = false;
   isDepthStale_ = wasDepthStale;
   glBindFramebuffer(GL_FRAMEBUFFER, screen);
+  return isNew;
 }
 
 // The kept picture's format is not the screen's, and a software renderer writes programs of its own for each format,
@@ -374,21 +389,158 @@ void Device::Warm(std::span<const DrawList::Batch> batches, bool copies) {
   Draw({screen, screen, Matrix4(1)}, batches);
   const PixelRect whole{0, 0, screen.width, screen.height};
   DrawKept(whole, copies && !kept_.isGood ? std::optional(kBlack) : std::nullopt, {whole, whole, Matrix4(1)}, batches);
-  if (copies) ShowKept(screen);
+  if (copies) Copy(kept_.picture, screen, screen);
 }
 
-// Turned back over by the copy. A software renderer keeps the screen upside down and blue first: a picture kept the
-// same way is copied as memory, in a quarter of the time that a copy in its fragment stage takes at 720x1280, off
-// screen and in a window alike.
-void Device::ShowKept(const PixelRect& area) {
+// The part that lies in `visible` of a picture placed whole at `placed`, turned back over by the copy. A software
+// renderer keeps the screen upside down and blue first: a picture kept the same way is copied as memory, in a quarter
+// of the time that a copy in its fragment stage takes at 720x1280, off screen and in a window alike. A count is of what
+// the fragment stage does: none for a copy as memory, and, as the renderer's own counter shows, one for every pixel of
+// any other.
+void Device::Copy(const Picture& picture, const PixelRect& placed, const PixelRect& visible) {
+  const PixelRect to = placed.Intersection(visible);
+  if (to.empty()) return;
+  if (isCounting_) {
+    Scissor(to);
+    glClearColor(picture.isInScreenOrder ? 0 : 1.0f / 255, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
   GLint screen = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, kept_.width, kept_.height, area.x, area.yMax(), area.xMax(), area.y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  const int fromX = to.x - placed.x, fromY = placed.yMax() - to.yMax();
+  glBlitFramebuffer(fromX, fromY, fromX + to.width, fromY + to.height, to.x, to.yMax(), to.xMax(), to.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glEnable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen);
+}
+
+// A view that moves is drawn, but for the calls at its start that are pictures upright on the screen, such as two
+// backdrops at the seam between them: each is drawn once into a picture of the size that it covers and from then on
+// copied to wherever it lies, and what no picture covers is cleared. A picture is made only of a call that was placed
+// the same in the frame before, and only one in a frame, so that what changes in every frame is drawn as before and no
+// frame draws much more than it would.
+std::span<const DrawList::Batch> Device::DrawPlaced(const View& view, const Color& background,
+                                                    std::span<const DrawList::Batch> batches) {
+  ++placings_;
+  std::swap(placed_, placedBefore_);
+  placedBeforeCount_ = std::exchange(placedCount_, 0);
+  while (placedCount_ < std::min(batches.size(), kMostScaled) &&
+         Place(view, batches[placedCount_], placed_[placedCount_])) {
+    ++placedCount_;
+  }
+  const std::span<const Placed> placed(placed_.data(), placedCount_), before(placedBefore_.data(), placedBeforeCount_);
+  bool isEveryMade = !placed.empty(), isOneMade = false;
+  for (size_t i = 0; i < placed.size(); ++i) {
+    if (Scaled* scaled = FindScaled(placed[i].signature)) {
+      scaled->used = placings_;
+      continue;
+    }
+    isEveryMade = false;
+    const bool wasPlaced =
+        std::ranges::any_of(before, [&](const Placed& earlier) { return earlier.signature == placed[i].signature; });
+    if (wasPlaced && !isCounting_ && !std::exchange(isOneMade, true)) MakeScaled(view, batches[i], placed[i]);
+  }
+  if (!isEveryMade) {
+    ClearColor(view.visible, background);
+    Draw(view, batches);
+    return batches;
+  }
+  for (const Placed& each : placed) Copy(FindScaled(each.signature)->picture, each.area, view.visible);
+  ClearUncovered(view.visible, placed, background);
+  const std::span<const DrawList::Batch> rest = batches.subspan(placed.size());
+  Draw(view, rest);
+  return rest;
+}
+
+// One rectangle, opaque, without depth, unclipped and seen from both sides, on a view that does not narrow with
+// distance, so that it covers the same pixels wherever it lies; answers whether the call is one, and where it lies.
+bool Device::Place(const View& view, DrawList::Batch batch, Placed& placed) {
+  const DrawItem& item = batch.front()->item;
+  const Shader& shader = *item.material->shader;
+  if (batch.size() != 1 || shader.blend != BlendMode::Opaque || shader.depthTest || !shader.twoSided || shader.lit ||
+      item.clip || (item.properties && !item.properties->empty()) || item.mesh->indices().size() != 6) {
+    return false;
+  }
+  const Matrix4& worldToClip = view.worldToClip;
+  if (worldToClip[0][3] != 0 || worldToClip[1][3] != 0 || worldToClip[2][3] != 0 || worldToClip[3][3] != 1) {
+    return false;
+  }
+  const Texture* texture = item.texture ? item.texture : item.material->texture.get();
+  const GlTexture* copy = texture ? GlObject::Find<GlTexture>(texture->gpu_) : nullptr;
+  if (texture && (!copy || copy->framebuffer || !copy->isFilled || !texture->changed_.empty())) return false;
+  const std::optional<std::array<Vector3, 4>> rectangle = Rectangle(*item.mesh);
+  const std::optional<std::array<Vector2, 4>> at =
+      rectangle ? Upright(view, worldToClip * item.localToWorld, *rectangle) : std::nullopt;
+  if (!at) return false;
+  placed.low = glm::min(glm::min((*at)[0], (*at)[1]), glm::min((*at)[2], (*at)[3]));
+  placed.high = glm::max(glm::max((*at)[0], (*at)[1]), glm::max((*at)[2], (*at)[3]));
+  const glm::ivec2 size(RoundToInt(placed.high.x - placed.low.x), RoundToInt(placed.high.y - placed.low.y));
+  const int64_t most = 2 * int64_t{view.visible.width} * view.visible.height;
+  if (size.x <= 0 || size.y <= 0 || int64_t{size.x} * size.y > most) return false;
+  placed.area = {RoundToInt(placed.low.x), RoundToInt(placed.low.y), size.x, size.y};
+
+  std::vector<std::byte>& signature = placed.signature;
+  signature.clear();
+  Append(signature, size);
+  const std::span<const Vertex> vertices = item.mesh->vertices();
+  const uint32_t* corner = item.mesh->indices().data();
+  const Vector2 middle = (placed.low + placed.high) / 2.f;
+  for (const int i : {0, 1, 2, 5}) {
+    const Vertex& vertex = vertices[corner[i]];
+    const Vector2& place = (*at)[i == 5 ? 3 : i];
+    Append(signature, std::array{place.x > middle.x, place.y > middle.y});  // which way round it is drawn
+    Append(signature, vertex.uv);
+    Append(signature, vertex.color);
+  }
+  if (texture) {
+    Append(signature, std::array{copy->serial, copy->fillings});
+    Append(signature, std::array{static_cast<int>(texture->filter), static_cast<int>(texture->wrap)});
+  }
+  Append(signature, &shader);
+  Append(signature, std::array{shader.gray, shader.silhouette, shader.outline, batch.front()->isMirrored});
+  Append(signature, item.color * item.material->color);
+  return true;
+}
+
+Device::Scaled* Device::FindScaled(std::span<const std::byte> signature) {
+  const auto found = std::ranges::find_if(
+      scaled_, [&](const Scaled& scaled) { return std::ranges::equal(scaled.signature, signature); });
+  return found == scaled_.end() ? nullptr : &*found;
+}
+
+// In place of the one used longest ago. The rectangle fills the picture, upside down.
+void Device::MakeScaled(const View& view, DrawList::Batch batch, const Placed& placed) {
+  Scaled& scaled =
+      scaled_.size() < kMostScaled ? scaled_.emplace_back() : *std::ranges::min_element(scaled_, {}, &Scaled::used);
+  scaled.signature = placed.signature;
+  scaled.used = placings_;
+  const Vector2 origin(view.viewport.x, view.viewport.y), extent(view.viewport.width, view.viewport.height);
+  const Vector2 low = (placed.low - origin) / extent * 2.f - 1.f, high = (placed.high - origin) / extent * 2.f - 1.f;
+  const Vector2 middle = (low + high) / 2.f, half = (high - low) / 2.f;
+  Matrix4 fill(1);
+  fill[0][0] = 1 / half.x;
+  fill[3][0] = -middle.x / half.x;
+  fill[1][1] = -1 / half.y;
+  fill[3][1] = middle.y / half.y;
+  const PixelRect whole{0, 0, placed.area.width, placed.area.height};
+  DrawInto(scaled.picture, whole, std::nullopt, {whole, whole, fill * view.worldToClip}, std::span(&batch, 1));
+}
+
+// What of `area` none of the pictures covers: what lies below and above the first, and to its left and right, less
+// what the others cover.
+void Device::ClearUncovered(const PixelRect& area, std::span<const Placed> placed, const Color& background) {
+  if (area.empty()) return;
+  if (placed.empty()) return ClearColor(area, background);
+  const PixelRect cover = placed.front().area.Intersection(area);
+  const std::span<const Placed> others = placed.subspan(1);
+  if (cover.empty()) return ClearUncovered(area, others, background);
+  ClearUncovered({area.x, area.y, area.width, cover.y - area.y}, others, background);
+  ClearUncovered({area.x, cover.yMax(), area.width, area.yMax() - cover.yMax()}, others, background);
+  ClearUncovered({area.x, cover.y, cover.x - area.x, cover.height}, others, background);
+  ClearUncovered({cover.xMax(), cover.y, area.xMax() - cover.xMax(), cover.height}, others, background);
 }
 
 std::shared_ptr<Texture> Device::ReadPixels(const PixelRect& area, TextureFormat format) {
@@ -496,7 +648,9 @@ void Device::BindTexture(const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     texture.changed_ = {0, 0, texture.width(), texture.height()};
   }
-  UploadPixels(texture, std::exchange(texture.changed_, {}));
+  const PixelRect changed = std::exchange(texture.changed_, {});
+  if (!changed.empty()) ++copy.fillings;
+  UploadPixels(texture, changed);
   if (isFirst) texture.LetGoOfPixels();
 }
 

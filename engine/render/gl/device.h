@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -49,10 +50,12 @@ class Device {
   static bool Hides(const View& view, DrawList::Batch batch);
 
   // Clears a view to its background and draws it, or copies what it drew before when nothing in it has changed since
-  // the frame before that: a software renderer copies a screen's backdrop as memory, without its fragment stage. The
-  // view must be all that it may touch, and leaves the depth as it was. Answers whether it copied, and so made no
-  // draw calls.
-  bool DrawOrCopy(const View& view, const Color& background, std::span<const DrawList::Batch> batches);
+  // the frame before that: a software renderer copies a screen's backdrop as memory, without its fragment stage. A
+  // view that moves still copies the calls at its start that are pictures upright on the screen, such as backdrops
+  // that slide past each other. The view must be all that it may touch, and leaves the depth as it was. Answers the
+  // calls that it drew.
+  std::span<const DrawList::Batch> DrawOrCopy(const View& view, const Color& background,
+                                              std::span<const DrawList::Batch> batches);
 
   // While it is on, every colour drawn or cleared gives way to a count of the times that each pixel is worked out,
   // in 255ths of its red: what the same frame asks of the renderer's fragment stage, which decides what filling the
@@ -71,22 +74,49 @@ class Device {
     Color tint;
   };
 
-  // A picture of the view that DrawOrCopy drew last, upside down: that way up, copying it to the screen is a copy of
-  // rows. The signature holds all that the view's pixels depend on, and is empty for a view that cannot be kept.
-  struct Kept {
+  // Drawn off the screen upside down: that way up, copying it to the screen is a copy of rows.
+  struct Picture {
     unsigned image = 0, framebuffer = 0;
     int width = 0, height = 0;
-    bool isGood = false;
     bool isInScreenOrder = false;  // blue, green, red, as a software renderer keeps the screen
+  };
+  // A picture of the view that DrawOrCopy drew last. The signature holds all that the view's pixels depend on, and is
+  // empty for a view that cannot be kept.
+  struct Kept {
+    Picture picture;
+    bool isGood = false;
     std::vector<std::byte> signature, next;
   };
+  // A call that is a rectangle upright on the screen: where it lies, in pixels and in whole pixels, with all that its
+  // pixels depend on but where it lies; and a picture of one, made at its size.
+  struct Placed {
+    Vector2 low, high;
+    PixelRect area;
+    std::vector<std::byte> signature;
+  };
+  struct Scaled {
+    Picture picture;
+    std::vector<std::byte> signature;
+    int64_t used = 0;
+  };
+  // Pictures of calls take memory the size of the screen each: two serve a seam between two backdrops.
+  static constexpr size_t kMostScaled = 2;
 
   static bool Describe(const View& view, const Color& background, std::span<const DrawList::Batch> batches,
                        std::vector<std::byte>& signature);
   void Keep(const View& view, const Color& background, std::span<const DrawList::Batch> batches);
   void DrawKept(const PixelRect& whole, const std::optional<Color>& background, const View& view,
                 std::span<const DrawList::Batch> batches);
-  void ShowKept(const PixelRect& area);
+  // Answers whether the picture was made afresh, at a new size.
+  bool DrawInto(Picture& picture, const PixelRect& whole, const std::optional<Color>& background, const View& view,
+                std::span<const DrawList::Batch> batches);
+  void Copy(const Picture& picture, const PixelRect& placed, const PixelRect& visible);
+  std::span<const DrawList::Batch> DrawPlaced(const View& view, const Color& background,
+                                              std::span<const DrawList::Batch> batches);
+  static bool Place(const View& view, DrawList::Batch batch, Placed& placed);
+  Scaled* FindScaled(std::span<const std::byte> signature);
+  void MakeScaled(const View& view, DrawList::Batch batch, const Placed& placed);
+  void ClearUncovered(const PixelRect& area, std::span<const Placed> placed, const Color& background);
 
   void UploadInstances(std::span<const DrawList::Batch> batches);
   void DrawBatch(const View& view, DrawList::Batch batch, size_t firstInstance);
@@ -125,6 +155,11 @@ class Device {
   bool isFlipped_ = false;  // while drawing the kept picture
   Known known_;
   Kept kept_;
+  std::vector<Scaled> scaled_;
+  // The calls placed in this view and in the frame before's, and how many of each.
+  std::array<Placed, kMostScaled> placed_, placedBefore_;
+  size_t placedCount_ = 0, placedBeforeCount_ = 0;
+  int64_t placings_ = 0;
 };
 
 }  // namespace Engine

@@ -64,7 +64,8 @@ struct GlTexture : GlObject {
   void MakeFramebuffer(int width, int height);
 
   unsigned image = 0, framebuffer = 0, depth = 0;
-  int sampling = -1;  // what it was last given to sample by; -1 for nothing
+  int sampling = -1;      // what it was last given to sample by; -1 for nothing
+  uint64_t fillings = 0;  // how often it was given pixels, which a picture drawn with it depends on
 };
 
 }  // namespace Engine

@@ -329,6 +329,12 @@ TEST_F(GraphicsTest, AStillBackdropIsCopiedAndEveryChangeToItShowsAtOnce) {
     EXPECT_EQ(At(at.x, at.y), shows) << change;
     for (int frame = 0; frame < 2; ++frame) Screenshot();  // until it is kept again
   }
+  // A texture handed to the device between frames, so that no frame sees it change.
+  texture->SetPixel(0, 0, kBlack);
+  host.options.draw = true;
+  Graphics::Upload(*texture);
+  host.options.draw = false;
+  EXPECT_EQ(At(-2.5f, 3), "000000");
   EXPECT_EQ(At(3, 3), "FFFFFF");
 
   // What changes in every frame is drawn in every frame. The camera stands two units to the left by now.
@@ -342,6 +348,78 @@ TEST_F(GraphicsTest, AStillBackdropIsCopiedAndEveryChangeToItShowsAtOnce) {
               edge % 2 ? "FFFFFF000000" : "00FF00000000")
         << edge;
   }
+}
+
+// Two pictures slide down the screen with a gap between them, one moved by its vertices as the interface moves a
+// widget, the other by its transform. Each is drawn once into a picture of its own size and from then on copied to
+// where it lies: the right way up, with the gap cleared and what follows them drawn over them.
+TEST_F(GraphicsTest, PicturesThatSlideAreCopiedToWhereTheyLie) {
+  Spawn(kBackdropCamera);
+  camera->clearMode = ClearMode::Depth;
+  const int ui = LayerTable::NameToLayer("UI");
+  // Two texels by two, the top left one marked.
+  const auto marked = [](Color mark, Color rest) {
+    auto texture = std::make_shared<Texture>(2, 2, TextureFormat::RGB24);
+    texture->filter = TextureFilter::Point;
+    for (int x = 0; x < 2; ++x)
+      for (int y = 0; y < 2; ++y) texture->SetPixel(x, y, x == 0 && y == 1 ? mark : rest);
+    return texture;
+  };
+  const auto upperTexture = marked(kRed, kGreen), lowerTexture = marked(kBlack, kWhite);
+  Sheet upper(kWhite, RenderQueue::kBackground, {}, ui, Shader::kBackdrop);
+  Sheet lower(kWhite, RenderQueue::kBackground + 1, {}, ui, Shader::kBackdrop);
+  upper.item.texture = upperTexture.get();
+  lower.item.texture = lowerTexture.get();
+  const auto rectangle = [](Mesh& mesh, float bottom, float top) {
+    mesh.Clear();
+    mesh.AddQuad({{-5, bottom, 0}, {0, 0}}, {{-5, top, 0}, {0, 1}}, {{5, top, 0}, {1, 1}}, {{5, bottom, 0}, {1, 0}});
+  };
+  rectangle(lower.mesh, -8.5f, -0.5f);
+  const Sheet over({1, 1, 0}, RenderQueue::kBackground + 2, Rect{1, -3, 3, 6}, ui);
+  Cube({-2.5f, 0, 0}, kBlue);
+
+  for (int frame = 0; frame < 24; ++frame) {
+    const float seam = 4 - frame * 0.37f;
+    rectangle(upper.mesh, seam + 0.5f, seam + 8.5f);
+    lower.item.localToWorld = glm::translate(Matrix4(1), Vector3(0, seam, 0));
+    const std::shared_ptr<Texture> shot = Screenshot();
+    std::string shows, wanted;
+    for (float y = -4.75f; y < 5; y += 0.5f) {
+      for (const float x : {-2.5f, 3.5f}) {
+        const auto near = [&](float edge) { return std::abs(y - edge) < 0.2f; };
+        if (std::ranges::any_of(std::array{8.5f, 4.5f, 0.5f, -0.5f, -4.5f, -8.5f}, near,
+                                [&](float at) { return seam + at; }))
+          continue;
+        const bool isLeft = x < 0;
+        const char* color = "0000FF";  // the background
+        if (y > seam + 0.5f && y < seam + 8.5f) color = isLeft && y > seam + 4.5f ? "FF0000" : "00FF00";
+        if (y < seam - 0.5f && y > seam - 8.5f) color = isLeft && y > seam - 4.5f ? "000000" : "FFFFFF";
+        if (!isLeft && std::abs(y) < 3) color = "FFFF00";
+        if (isLeft && std::abs(y) < 0.5f) color = "0000FF";  // the cube
+        wanted += std::string(color) + " ";
+        shows += HexAt(*shot, RoundToInt(50 + x * 10), RoundToInt(50 + y * 10)) + " ";
+      }
+    }
+    EXPECT_EQ(shows, wanted) << "frame " << frame;
+    // The first frame hands the textures over; placed the same in the frame before, one picture is made in the third
+    // frame and the other in the fourth.
+    if (frame >= 4) {
+      EXPECT_EQ(Graphics::statistics().drawCalls, 2) << "frame " << frame;
+    }
+  }
+  EXPECT_DOUBLE_EQ(Graphics::FragmentsPerPixel(), (60 * 30 + 10 * 10) / 10000.0) << "the sheet over them and the cube";
+
+  // A change to a picture shows at once, and the picture is made again.
+  upperTexture->SetPixel(1, 0, kBlack);
+  EXPECT_EQ(At(0.5f, -2), "000000");
+  upper.item.color = kBlack;
+  EXPECT_EQ(At(-2.5f, 2), "000000");
+  EXPECT_EQ(Graphics::statistics().drawCalls, 3) << "the lower picture is out of sight by now";
+  upper.item.color = kWhite;
+  upperTexture->SetPixel(1, 0, kGreen);
+  host.options.draw = true;
+  Graphics::Upload(*upperTexture);  // so that no frame sees the change coming
+  EXPECT_EQ(At(0.5f, -2) + At(-2.5f, 2), "00FF00FF0000");
 }
 
 TEST_F(GraphicsTest, APictureCanBeGivenToTheDeviceBeforeItIsFirstDrawn) {
