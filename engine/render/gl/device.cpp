@@ -186,12 +186,8 @@ Device::Device() {
 }
 
 Device::~Device() {
-  glDeleteFramebuffers(1, &kept_.picture.framebuffer);
-  glDeleteTextures(1, &kept_.picture.image);
-  for (const Scaled& scaled : scaled_) {
-    glDeleteFramebuffers(1, &scaled.picture.framebuffer);
-    glDeleteTextures(1, &scaled.picture.image);
-  }
+  Free(kept_.picture);
+  for (Scaled& scaled : scaled_) Free(scaled.picture);
   glDeleteBuffers(1, &instanceBuffer_);
   GlObject::AbandonAll();
 }
@@ -278,9 +274,12 @@ bool Device::Hides(const View& view, DrawList::Batch batch) {
   return false;
 }
 
+// A view that is all pictures of its own is copied from them, whether it moves or not, so that no copy of the whole
+// view is kept beside them; one kept whole frees them. Each takes the memory of a screen.
 std::span<const DrawList::Batch> Device::DrawOrCopy(const View& view, const Color& background,
                                                     std::span<const DrawList::Batch> batches) {
-  const bool isStill = Describe(view, background, batches, kept_.next);
+  const bool isPlaced = PlacePictures(view, batches), isAllPlaced = placedCount_ == batches.size();
+  const bool isStill = !isAllPlaced && Describe(view, background, batches, kept_.next);
   const bool isSame = isStill && kept_.next == kept_.signature;
   if (!isSame) {
     std::swap(kept_.next, kept_.signature);
@@ -291,9 +290,28 @@ std::span<const DrawList::Batch> Device::DrawOrCopy(const View& view, const Colo
   if (isSame && (kept_.isGood || !isCounting_)) {
     if (!kept_.isGood) Keep(view, background, batches);
     Copy(kept_.picture, view.visible, view.visible);
+    for (Scaled& scaled : scaled_) Free(scaled.picture);
+    scaled_.clear();
     return {};
   }
-  return DrawPlaced(view, background, batches);
+  if (!isPlaced) {
+    ClearColor(view.visible, background);
+    Draw(view, batches);
+    return batches;
+  }
+  Free(kept_.picture);
+  const std::span<const Placed> placed(placed_.data(), placedCount_);
+  for (const Placed& each : placed) Copy(FindScaled(each.signature)->picture, each.area, view.visible);
+  ClearUncovered(view.visible, placed, background);
+  const std::span<const DrawList::Batch> rest = batches.subspan(placed.size());
+  Draw(view, rest);
+  return rest;
+}
+
+void Device::Free(Picture& picture) {
+  glDeleteFramebuffers(1, &picture.framebuffer);
+  glDeleteTextures(1, &picture.image);
+  picture = {};
 }
 
 // Pointers may be reused, so the meshes and textures are known by their copies' serials. A view that writes depth,
@@ -417,13 +435,12 @@ void Device::Copy(const Picture& picture, const PixelRect& placed, const PixelRe
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen);
 }
 
-// A view that moves is drawn, but for the calls at its start that are pictures upright on the screen, such as two
-// backdrops at the seam between them: each is drawn once into a picture of the size that it covers and from then on
-// copied to wherever it lies, and what no picture covers is cleared. A picture is made only of a call that was placed
-// the same in the frame before, and only one in a frame, so that what changes in every frame is drawn as before and no
-// frame draws much more than it would.
-std::span<const DrawList::Batch> Device::DrawPlaced(const View& view, const Color& background,
-                                                    std::span<const DrawList::Batch> batches) {
+// The calls at the start of a view that are pictures upright on the screen, such as two backdrops at the seam between
+// them: each is drawn once into a picture of the size that it covers and from then on copied to wherever it lies. A
+// picture is made only of a call that was placed the same in the frame before, and only one in a frame, so that what
+// changes in every frame is drawn as before and no frame draws much more than it would. Answers whether there are
+// such calls, with a picture of each.
+bool Device::PlacePictures(const View& view, std::span<const DrawList::Batch> batches) {
   ++placings_;
   std::swap(placed_, placedBefore_);
   placedBeforeCount_ = std::exchange(placedCount_, 0);
@@ -443,20 +460,13 @@ std::span<const DrawList::Batch> Device::DrawPlaced(const View& view, const Colo
         std::ranges::any_of(before, [&](const Placed& earlier) { return earlier.signature == placed[i].signature; });
     if (wasPlaced && !isCounting_ && !std::exchange(isOneMade, true)) MakeScaled(view, batches[i], placed[i]);
   }
-  if (!isEveryMade) {
-    ClearColor(view.visible, background);
-    Draw(view, batches);
-    return batches;
-  }
-  for (const Placed& each : placed) Copy(FindScaled(each.signature)->picture, each.area, view.visible);
-  ClearUncovered(view.visible, placed, background);
-  const std::span<const DrawList::Batch> rest = batches.subspan(placed.size());
-  Draw(view, rest);
-  return rest;
+  return isEveryMade;
 }
 
-// One rectangle, opaque, without depth, unclipped and seen from both sides, on a view that does not narrow with
-// distance, so that it covers the same pixels wherever it lies; answers whether the call is one, and where it lies.
+// One textured rectangle, opaque, without depth, unclipped and seen from both sides, on a view that does not narrow
+// with distance, so that it covers the same pixels wherever it lies; answers whether the call is one, and where it
+// lies. A software renderer fills a rectangle of plain colours, the title's sky, faster on its threads than the main
+// thread copies it: a mid-run frame at 1080x2400 gained a tenth from the copy, and the title's frame lost a third.
 bool Device::Place(const View& view, DrawList::Batch batch, Placed& placed) {
   const DrawItem& item = batch.front()->item;
   const Shader& shader = *item.material->shader;
@@ -470,7 +480,7 @@ bool Device::Place(const View& view, DrawList::Batch batch, Placed& placed) {
   }
   const Texture* texture = item.texture ? item.texture : item.material->texture.get();
   const GlTexture* copy = texture ? GlObject::Find<GlTexture>(texture->gpu_) : nullptr;
-  if (texture && (!copy || copy->framebuffer || !copy->isFilled || !texture->changed_.empty())) return false;
+  if (!copy || copy->framebuffer || !copy->isFilled || !texture->changed_.empty()) return false;
   const std::optional<std::array<Vector3, 4>> rectangle = Rectangle(*item.mesh);
   const std::optional<std::array<Vector2, 4>> at =
       rectangle ? Upright(view, worldToClip * item.localToWorld, *rectangle) : std::nullopt;
@@ -495,10 +505,8 @@ bool Device::Place(const View& view, DrawList::Batch batch, Placed& placed) {
     Append(signature, vertex.uv);
     Append(signature, vertex.color);
   }
-  if (texture) {
-    Append(signature, std::array{copy->serial, copy->fillings});
-    Append(signature, std::array{static_cast<int>(texture->filter), static_cast<int>(texture->wrap)});
-  }
+  Append(signature, std::array{copy->serial, copy->fillings});
+  Append(signature, std::array{static_cast<int>(texture->filter), static_cast<int>(texture->wrap)});
   Append(signature, &shader);
   Append(signature, std::array{shader.gray, shader.silhouette, shader.outline, batch.front()->isMirrored});
   Append(signature, item.color * item.material->color);

@@ -99,7 +99,7 @@ class Device {
     std::vector<std::byte> signature;
     int64_t used = 0;
   };
-  // Pictures of calls take memory the size of the screen each: two serve a seam between two backdrops.
+  // Two serve a seam between two backdrops.
   static constexpr size_t kMostScaled = 2;
 
   static bool Describe(const View& view, const Color& background, std::span<const DrawList::Batch> batches,
@@ -111,8 +111,8 @@ class Device {
   bool DrawInto(Picture& picture, const PixelRect& whole, const std::optional<Color>& background, const View& view,
                 std::span<const DrawList::Batch> batches);
   void Copy(const Picture& picture, const PixelRect& placed, const PixelRect& visible);
-  std::span<const DrawList::Batch> DrawPlaced(const View& view, const Color& background,
-                                              std::span<const DrawList::Batch> batches);
+  static void Free(Picture& picture);
+  bool PlacePictures(const View& view, std::span<const DrawList::Batch> batches);
   static bool Place(const View& view, DrawList::Batch batch, Placed& placed);
   Scaled* FindScaled(std::span<const std::byte> signature);
   void MakeScaled(const View& view, DrawList::Batch batch, const Placed& placed);
