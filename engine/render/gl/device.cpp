@@ -275,7 +275,8 @@ bool Device::Hides(const View& view, DrawList::Batch batch) {
 }
 
 // A view that is all pictures of its own is copied from them, whether it moves or not, so that no copy of the whole
-// view is kept beside them; one kept whole frees them. Each takes the memory of a screen.
+// view is kept beside them. Each takes the memory of a screen: making a picture of a call frees the copy of the whole
+// view, and keeping that copy frees the pictures.
 std::span<const DrawList::Batch> Device::DrawOrCopy(const View& view, const Color& background,
                                                     std::span<const DrawList::Batch> batches) {
   const bool isPlaced = PlacePictures(view, batches), isAllPlaced = placedCount_ == batches.size();
@@ -288,10 +289,10 @@ std::span<const DrawList::Batch> Device::DrawOrCopy(const View& view, const Colo
   }
   // What is kept while counting would be counts.
   if (isSame && (kept_.isGood || !isCounting_)) {
-    if (!kept_.isGood) Keep(view, background, batches);
-    Copy(kept_.picture, view.visible, view.visible);
     for (Scaled& scaled : scaled_) Free(scaled.picture);
     scaled_.clear();
+    if (!kept_.isGood) Keep(view, background, batches);
+    Copy(kept_.picture, view.visible, view.visible);
     return {};
   }
   if (!isPlaced) {
@@ -299,7 +300,6 @@ std::span<const DrawList::Batch> Device::DrawOrCopy(const View& view, const Colo
     Draw(view, batches);
     return batches;
   }
-  Free(kept_.picture);
   const std::span<const Placed> placed(placed_.data(), placedCount_);
   for (const Placed& each : placed) Copy(FindScaled(each.signature)->picture, each.area, view.visible);
   ClearUncovered(view.visible, placed, background);
@@ -521,6 +521,8 @@ Device::Scaled* Device::FindScaled(std::span<const std::byte> signature) {
 
 // In place of the one used longest ago. The rectangle fills the picture, upside down.
 void Device::MakeScaled(const View& view, DrawList::Batch batch, const Placed& placed) {
+  Free(kept_.picture);
+  kept_.isGood = false;
   Scaled& scaled =
       scaled_.size() < kMostScaled ? scaled_.emplace_back() : *std::ranges::min_element(scaled_, {}, &Scaled::used);
   scaled.signature = placed.signature;
