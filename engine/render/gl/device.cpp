@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 #include "engine/host/application.h"
 #include "engine/render/gl/gl_objects.h"
@@ -91,14 +93,20 @@ std::optional<std::array<Vector2, 4>> Upright(const Device::View& view, const Ma
   return at;
 }
 
+// The lowest and highest of the corners.
+std::pair<Vector2, Vector2> Extent(const std::array<Vector2, 4>& at) {
+  return {glm::min(glm::min(at[0], at[1]), glm::min(at[2], at[3])),
+          glm::max(glm::max(at[0], at[1]), glm::max(at[2], at[3]))};
+}
+
 // Whether the corners make an upright rectangle that takes in the centre of every pixel in `area`.
 bool TakesIn(const Device::View& view, const Matrix4& toClip, std::span<const Vector3, 4> corners,
              const PixelRect& area) {
   const std::optional<std::array<Vector2, 4>> at = Upright(view, toClip, corners);
   if (!at) return false;
-  const auto& [a, b, c, d] = *at;
-  const Vector2 low = glm::min(glm::min(a, b), glm::min(c, d)) + 2 * kStray;
-  const Vector2 high = glm::max(glm::max(a, b), glm::max(c, d)) - 2 * kStray;
+  auto [low, high] = Extent(*at);
+  low += 2 * kStray;
+  high -= 2 * kStray;
   return low.x <= area.x + 0.5f && low.y <= area.y + 0.5f && high.x >= area.xMax() - 0.5f &&
          high.y >= area.yMax() - 0.5f;
 }
@@ -485,8 +493,7 @@ bool Device::Place(const View& view, DrawList::Batch batch, Placed& placed) {
   const std::optional<std::array<Vector2, 4>> at =
       rectangle ? Upright(view, worldToClip * item.localToWorld, *rectangle) : std::nullopt;
   if (!at) return false;
-  placed.low = glm::min(glm::min((*at)[0], (*at)[1]), glm::min((*at)[2], (*at)[3]));
-  placed.high = glm::max(glm::max((*at)[0], (*at)[1]), glm::max((*at)[2], (*at)[3]));
+  std::tie(placed.low, placed.high) = Extent(*at);
   const glm::ivec2 size(RoundToInt(placed.high.x - placed.low.x), RoundToInt(placed.high.y - placed.low.y));
   const int64_t most = 2 * int64_t{view.visible.width} * view.visible.height;
   if (size.x <= 0 || size.y <= 0 || int64_t{size.x} * size.y > most) return false;
